@@ -10,7 +10,7 @@ namespace platform {
 /// The whole file, or none if it cannot be read.
 [[nodiscard]] std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
-/// Replaces the file, atomically and durably, by one that only its owner can read, and makes its folder if need be.
+/// Replaces the file, atomically, by one that only its owner can read, and makes its folder if need be.
 /// A failure is logged and leaves the old file.
 bool replacePrivateFile(const std::filesystem::path& path, std::string_view content);
 

@@ -1,0 +1,64 @@
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/XmlElement.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+TEST(Numbers, ReadsLenientlyAndWithinRange) {
+    constexpr std::optional<int> NONE;
+    const struct {
+        std::string_view text;
+        std::optional<int> whole, leading;
+    } cases[] = {
+        {" +42\n", 42, 42},  {"-7.9", -7, -7},  {"1e3", 1000, 1},           {"12px", NONE, 12},
+        {"", NONE, NONE},    {"-", NONE, NONE}, {"+-1", NONE, NONE},        {"nan", NONE, NONE},
+        {"inf", NONE, NONE}, {"1,5", NONE, 1},  {"2147483648", NONE, NONE},
+    };
+    for (const auto& [text, whole, leading] : cases) {
+        EXPECT_EQ(readInt(text), whole) << text;
+        EXPECT_EQ(readLeadingInt(text), leading) << text;
+    }
+    EXPECT_EQ(readInt64("9007199254740993"), 9007199254740993);
+}
+
+TEST(Numbers, WritesTheShortestForm) {
+    EXPECT_EQ(formatNumber(1.7e12), "1700000000000");
+    EXPECT_EQ(formatNumber(0.1), "0.1");
+    EXPECT_EQ(formatNumber(-0.0), "0");
+}
+
+TEST(Text, CountsCharactersAndKeepsEmptyFields) {
+    EXPECT_EQ(characterCount("é漢🂡"), 3U);
+    EXPECT_EQ(firstCharacters("é漢🂡", 2), "é漢");
+    EXPECT_EQ(firstCharacters("é", 5), "é");
+    EXPECT_THAT(split("|a||", "|"), testing::ElementsAre("", "a", "", ""));
+    EXPECT_EQ(replaceAll("aXa", "a", "aa"), "aaXaa");
+    EXPECT_EQ(escapeMarkup("<'&\">"), "&lt;&#39;&amp;&quot;&gt;");
+}
+
+TEST(XmlElement, ReadsTextAsItWasSent) {
+    const auto root =
+        XmlElement::parse("<?xml version='1.0'?>\n<l n='1'> <a> </a><a>&amp;<![CDATA[<]]]]><![CDATA[>]]></a></l>\n");
+    ASSERT_EQ(root.children("a").size(), 2U);
+    EXPECT_EQ(root.child("a").text(), " ");
+    EXPECT_EQ(root.children()[1].text(), "&<]]>");
+    EXPECT_EQ(root.attribute("n"), "1");
+    EXPECT_EQ(root.child("missing").child("too").attribute("n"), std::nullopt);
+}
+
+TEST(XmlElement, RefusesWhatIsNotOnePlainDocument) {
+    std::string deep;
+    for (int level = 0; level <= XmlElement::MAXIMUM_DEPTH; ++level) {
+        deep = "<a>" + deep + "</a>";
+    }
+    for (const char* text :
+         {"", "text", "<a>", "<a/><b/>", "<a/>text", "<!DOCTYPE a [<!ENTITY e 'x'>]><a/>", deep.c_str()}) {
+        EXPECT_FALSE(XmlElement::parse(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace platform
