@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tessaro/vo/gamevo/CardVO.h"
+
+#include <functional>
+
+/// The deck, and how cards are dealt from it. The front of a deck is dealt next.
+namespace tessaro {
+
+/// The caller's source of uniform random numbers in [0, 1).
+using Chance = std::function<double()>;
+
+/// The dealt-card counter of a deal that never brings a joker.
+inline constexpr int UNCOUNTED_DEAL = -1;
+
+/// The table before the first move.
+struct OpeningDeal {
+    CardList deck;
+    CardList cardsOnBoard;
+    CardList firstRack;
+    CardList secondRack;
+
+    /// The deck, and the jokers that are still to come.
+    int cardsLeftInBag = 0;
+    bool firstPlayerStarts = false;
+};
+
+[[nodiscard]] OpeningDeal dealOpening(const Chance& chance);
+
+/// Two shuffled packs, without jokers.
+[[nodiscard]] CardList buildDeck(const Chance& chance);
+
+void shuffleCards(CardList& cards, const Chance& chance);
+
+/// Deals the start cards onto their cells of the centre row.
+[[nodiscard]] CardList dealStartCards(CardList& deck);
+
+/// Deals `count` cards, or as many as the deck holds. `cardsDealt` is how many replacement cards the receiver has had
+/// so far: their 11th and 21st are blank jokers, which do not come out of the deck.
+[[nodiscard]] CardList dealCards(CardList& deck, int count, int cardsDealt = UNCOUNTED_DEAL);
+
+/// A joker as it is dealt, without suit or pips.
+[[nodiscard]] CardVO blankJoker();
+
+}  // namespace tessaro
