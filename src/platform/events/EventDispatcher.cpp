@@ -25,7 +25,7 @@ void EventDispatcher::removeAllEventListeners() {
     removeIf([](const Listener&) { return true; });
 }
 
-void EventDispatcher::dispatchEvent(const Event& event) {
+bool EventDispatcher::deliver(const Event& event) {
     std::vector<std::shared_ptr<Listener>> snapshot;
     for (const auto& listener : _listeners) {
         if (listener->type == event.type()) {
@@ -33,7 +33,7 @@ void EventDispatcher::dispatchEvent(const Event& event) {
         }
     }
     if (snapshot.empty()) {
-        return;
+        return true;
     }
 
     // A dispatcher that is not shared cannot be kept alive, so no member is touched from here on.
@@ -45,7 +45,7 @@ void EventDispatcher::dispatchEvent(const Event& event) {
             break;
         }
     }
-    event._isStopped = wasStopped;
+    return !std::exchange(event._isStopped, wasStopped);
 }
 
 void EventDispatcher::add(std::string_view type, const Owner& owner, MethodKey key, int priority,

@@ -74,7 +74,11 @@ public:
     }
 
     /// A listener may pass the event on to another dispatcher; stopping it there does not stop it here.
-    void dispatchEvent(const Event& event);
+    void dispatchEvent(const Event& event) { deliver(event); }
+
+protected:
+    /// Dispatches, and answers false if a listener has stopped the event.
+    bool deliver(const Event& event);
 
 private:
     struct Listener;
