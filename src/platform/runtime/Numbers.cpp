@@ -53,6 +53,13 @@ std::optional<int> readLeadingInt(std::string_view text) {
     return readWhole<int>(text.substr(0, text.find_first_not_of("0123456789", 1)));
 }
 
+std::optional<double> readLeadingNumber(std::string_view text) {
+    text = bareNumber(text);
+    double number = 0;
+    const bool isRead = std::from_chars(text.begin(), text.end(), number).ec == std::errc{};
+    return isRead && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
 std::string formatNumber(double number) {
     if (std::isnan(number)) {
         return "NaN";

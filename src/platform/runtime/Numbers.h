@@ -18,6 +18,9 @@ namespace platform {
 /// The whole number that `text` begins with, whatever follows: "12px" gives 12. None without a digit or out of range.
 [[nodiscard]] std::optional<int> readLeadingInt(std::string_view text);
 
+/// The finite decimal number that `text` begins with, whatever follows: "1.5 min" gives 1.5.
+[[nodiscard]] std::optional<double> readLeadingNumber(std::string_view text);
+
 /// The shortest decimal form, without an exponent: "3", "0.25", "NaN", "-Infinity".
 [[nodiscard]] std::string formatNumber(double number);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "syndar/hrx/Message.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace syndar {
+
+class Syndar;
+
+/// One row of the core message listener's table. `handle` runs only for a message whose argument count fits; what it
+/// throws ends the handling of that message and is logged.
+struct MessageHandler {
+    std::string_view id;
+    ArgumentCount argumentCount;
+    std::function<void(Syndar&, const Message&)> handle;
+};
+
+/// The session, the messages of applications, and the replies to the `Server`.
+[[nodiscard]] std::vector<MessageHandler> sessionHandlers();
+
+/// The notices and lists that change rooms, clients, accounts and attributes.
+[[nodiscard]] std::vector<MessageHandler> mirrorHandlers();
+
+/// The results of the client's own requests.
+[[nodiscard]] std::vector<MessageHandler> resultHandlers();
+
+}  // namespace syndar
