@@ -28,16 +28,16 @@ struct OpeningDeal {
 [[nodiscard]] OpeningDeal dealOpening(const Chance& chance);
 
 /// Two shuffled packs, without jokers.
-[[nodiscard]] CardList buildDeck(const Chance& chance);
+[[nodiscard]] CardList buildNewDeck(const Chance& chance);
 
 void shuffleCards(CardList& cards, const Chance& chance);
 
 /// Deals the start cards onto their cells of the centre row.
-[[nodiscard]] CardList dealStartCards(CardList& deck);
+[[nodiscard]] CardList buildStartingCards(CardList& deck);
 
 /// Deals `count` cards, or as many as the deck holds. `cardsDealt` is how many replacement cards the receiver has had
 /// so far: their 11th and 21st are blank jokers, which do not come out of the deck.
-[[nodiscard]] CardList dealCards(CardList& deck, int count, int cardsDealt = UNCOUNTED_DEAL);
+[[nodiscard]] CardList shiftFromDeck(CardList& deck, int count, int cardsDealt = UNCOUNTED_DEAL);
 
 /// A joker as it is dealt, without suit or pips.
 [[nodiscard]] CardVO blankJoker();

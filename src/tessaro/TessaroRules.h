@@ -69,6 +69,9 @@ struct PokerHand {
 /// The octagon with its no-go and bonus slates. Exactly seven `startCards` are moved to the start row and put on it.
 [[nodiscard]] BoardGrid GenerateStandardBoard(std::span<CardVO> startCards = {});
 
+/// Gives the cards the cells of the start row, from left to right.
+void moveToStartRow(std::span<CardVO> startCards);
+
 /// Puts each card on its cell. One whose cell is off the grid is left out.
 void addCardsToBoard(BoardGrid& board, std::span<const CardVO> cards);
 

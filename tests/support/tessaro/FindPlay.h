@@ -6,8 +6,8 @@
 
 namespace support {
 
-/// A legal play of one to three cards from `rack`, as the move check returns it; none if it finds none. It prefers the
-/// play that lays most cards, names jokers as it needs them, and always gives the same answer to the same question.
+/// A legal play from `rack`, as the move check returns it; none if it finds none. It looks only for cards of equal pips
+/// laid side by side, lays as many as it can, names jokers as it needs them, and gives the same answer every time.
 [[nodiscard]] std::optional<tessaro::MoveVO> findPlay(const tessaro::BoardGrid& board, const tessaro::CardList& rack);
 
 /// The same, on the standard board with `cardsOnBoard`.
