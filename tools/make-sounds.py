@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sounds into assets/sounds/. Needs only the standard library; every run gives the same files."""
+"""Synthesises the sounds into assets/sounds/. Needs only the standard library; every run gives the same files."""
 
 import math
 import random
