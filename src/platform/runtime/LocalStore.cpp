@@ -97,6 +97,15 @@ bool isTaken(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+bool removeFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        traceError("Could not remove " + path.string() + ": " + error.message());
+    }
+    return !error;
+}
+
 }  // namespace
 
 LocalStore::LocalStore(std::filesystem::path file) : _file(std::move(file)) {
@@ -123,6 +132,9 @@ bool LocalStore::flush() {
     if (_wouldOverwriteUnreadableFile) {
         traceError("Not writing over the unreadable " + _file.string());
         return false;
+    }
+    if (const auto* fields = _data.asRecord(); fields != nullptr && fields->empty()) {
+        return removeFile(_file);
     }
     return replacePrivateFile(_file,
                               QJsonDocument(toJson(_data).toObject()).toJson(QJsonDocument::Compact).toStdString());

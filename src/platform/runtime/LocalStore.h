@@ -19,7 +19,7 @@ public:
     void set(std::string_view field, StoredValue value);
     void clear();
 
-    /// Writes the store. A failure is logged and leaves the old file.
+    /// Writes the store, or removes its file if it has no fields. A failure is logged and leaves the old file.
     bool flush();
 
 private:
