@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class TextEditor;
 class TextField;
 
 /// One line of real text editing, with caret, selection, clipboard and input methods, laid over a text field and above
@@ -40,18 +41,16 @@ public:
     /// Sends no `CHANGE`.
     void setText(std::string text);
 
-    /// The most characters that can be typed or pasted; 0, the default, for no limit.
+    /// The most characters that can be typed or pasted; 0, the default, for no limit. It is read as an edit begins.
     [[nodiscard]] std::size_t maxChars() const { return _maxChars; }
     void setMaxChars(std::size_t count) { _maxChars = count; }
 
 private:
-    class Editor;
-
-    void takeEditedText(const std::string& text);
+    void takeEditedText();
 
     std::string _text;
     std::size_t _maxChars = 0;
-    std::shared_ptr<Editor> _editor;
+    std::shared_ptr<TextEditor> _editor;
 };
 
 }  // namespace platform

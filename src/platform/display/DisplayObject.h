@@ -109,6 +109,9 @@ public:
 
     [[nodiscard]] Sprite* parent() const { return _parent; }
 
+    /// Null for an object that is no container.
+    [[nodiscard]] virtual const Sprite* asSprite() const { return nullptr; }
+
     /// Null while the object is not on the stage.
     [[nodiscard]] Stage* stage() const;
 
@@ -166,6 +169,7 @@ private:
     friend class RunningTween;
     friend class Sprite;
     friend class Stage;
+    friend class TouchRouter;
 
     void requestFrame() const;
     virtual void announceArrival();

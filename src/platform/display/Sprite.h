@@ -65,10 +65,16 @@ public:
     /// Around all children, hidden ones too, as far as they are not clipped.
     [[nodiscard]] Rectangle localBounds() const override;
     [[nodiscard]] DisplayObject* hitTest(Point point) override;
+    [[nodiscard]] const Sprite* asSprite() const final { return this; }
+
+    /// A container draws only its children.
+    [[nodiscard]] std::vector<Patch> patches() const final { return {}; }
 
 private:
+    friend class DisplayObject;
     friend class Stage;
 
+    void remove(const DisplayObject& child);
     void releaseChildren();
     void announceArrival() override;
     void announceDeparture() override;

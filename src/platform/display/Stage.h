@@ -63,6 +63,7 @@ public:
     /// In device pixels.
     [[nodiscard]] int stageWidth() const { return _size.width; }
     [[nodiscard]] int stageHeight() const { return _size.height; }
+    [[nodiscard]] Rectangle area() const;
 
     [[nodiscard]] Scheduler& scheduler() const { return _services.scheduler; }
     [[nodiscard]] Random& random() const { return _services.random; }
@@ -78,6 +79,10 @@ public:
 
 private:
     friend class DisplayObject;
+
+    static void forgetArrivals(const Sprite& sprite);
+
+    static Stage* _current;
 
     Services _services;
     std::unique_ptr<TouchRouter> _touches;

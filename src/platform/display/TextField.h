@@ -87,7 +87,8 @@ private:
     void changeLayout(T& property, const Value& value);
 
     [[nodiscard]] const TextLayout& layout() const;
-    [[nodiscard]] double topOfText(double textHeight) const;
+    [[nodiscard]] double topOfText() const;
+    [[nodiscard]] std::vector<Patch> rasterise() const;
 
     Rectangle _box;
     std::string _text;

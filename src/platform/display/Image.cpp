@@ -1,0 +1,12 @@
+#include "platform/display/Image.h"
+
+namespace platform {
+
+std::vector<Patch> Image::patches() const {
+    if (!_texture) {
+        return {};
+    }
+    return {{.area = localBounds(), .texture = _texture}};
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/display/TextField.h"
+
+#include "platform/display/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+Rectangle outToWholePixels(const Rectangle& area) {
+    const double left = std::floor(area.x);
+    const double top = std::floor(area.y);
+    return {left, top, std::ceil(area.right()) - left, std::ceil(area.bottom()) - top};
+}
+
+}  // namespace
+
+TextField::TextField(double width, double height, std::string text, std::string_view fontName, double fontSize,
+                     Colour colour, bool bold)
+    : _box{0, 0, width, height},
+      _text(std::move(text)),
+      _fontName(fontName),
+      _fontSize(fontSize),
+      _colour(colour),
+      _bold(bold) {}
+
+TextField::~TextField() = default;
+
+template <class T, class Value>
+void TextField::changeLayout(T& property, const Value& value) {
+    if (property != value) {
+        property = value;
+        _layout.reset();
+        lookChanged();
+    }
+}
+
+void TextField::setText(std::string_view text) {
+    changeLayout(_text, text);
+}
+
+void TextField::setHtmlText(std::string_view html) {
+    changeLayout(_htmlText, html);
+}
+
+void TextField::setMasked(bool masked) {
+    changeLayout(_masked, masked);
+}
+
+void TextField::setFontSize(double size) {
+    changeLayout(_fontSize, size);
+}
+
+void TextField::setBold(bool bold) {
+    changeLayout(_bold, bold);
+}
+
+void TextField::setHAlign(HAlign align) {
+    changeLayout(_hAlign, align);
+}
+
+void TextField::setAutoScale(bool autoScale) {
+    changeLayout(_autoScale, autoScale);
+}
+
+void TextField::setWidth(double width) {
+    changeLayout(_box.width, width);
+}
+
+void TextField::setHeight(double height) {
+    // Views grow a box step by step until its text fits, and the lines need not be broken anew for that.
+    if (_autoScale) {
+        changeLayout(_box.height, height);
+    } else {
+        changeLook(_box.height, height);
+    }
+}
+
+std::string TextField::displayedText() const {
+    return _masked || (_text.empty() && !_htmlText.empty()) ? layout().text() : _text;
+}
+
+Rectangle TextField::textBounds() const {
+    return layout().boundsOfLines(layout().lineCount()).translated({0, topOfText()});
+}
+
+Rectangle TextField::boundsOfText(std::string_view part) const {
+    return layout().boundsOfText(part).translated({0, topOfText()});
+}
+
+std::vector<Patch> TextField::patches() const {
+    if (std::exchange(_patchesLookId, lookId()) != lookId()) {
+        _patches = rasterise();
+    }
+    return _patches;
+}
+
+const TextLayout& TextField::layout() const {
+    if (_layout == nullptr) {
+        _layout = std::make_unique<TextLayout>(*this);
+    }
+    return *_layout;
+}
+
+double TextField::topOfText() const {
+    const double spare = _box.height - layout().boundsOfLines(layout().linesWithin(_box.height)).height;
+    switch (_vAlign) {
+        case VAlign::Top:
+            return TextLayout::GUTTER;
+        case VAlign::Bottom:
+            return std::round(spare - TextLayout::GUTTER);
+        case VAlign::Centre:
+            break;
+    }
+    return std::round(spare / 2);
+}
+
+std::vector<Patch> TextField::rasterise() const {
+    const int lines = layout().linesWithin(_box.height);
+    const Rectangle bounds = layout().boundsOfLines(lines);
+    if (bounds.isEmpty()) {
+        return {};
+    }
+    const Rectangle area = outToWholePixels(bounds.inflated(layout().overhang()));
+    const Bitmap glyphs = layout().draw(lines, area, _colour);
+    return {{.area = area.translated({0, topOfText()}), .texture = Texture(glyphs)}};
+}
+
+}  // namespace platform
