@@ -123,7 +123,8 @@ void TextEditor::takeFormatOf(const TextField& field) {
     _item->setProperty("echoMode", field.masked() ? ECHO_PASSWORD : ECHO_NORMAL);
     _item->setProperty("passwordCharacter", QString(TextLayout::MASK));
     _item->setProperty("horizontalAlignment", static_cast<int>(toQt(field.hAlign()) & ~Qt::AlignAbsolute));
-    _item->setProperty("verticalAlignment", static_cast<int>(field.vAlign() == VAlign::Top ? Qt::AlignTop : Qt::AlignVCenter));
+    _item->setProperty("verticalAlignment",
+                       static_cast<int>(field.vAlign() == VAlign::Top ? Qt::AlignTop : Qt::AlignVCenter));
     _item->setProperty("leftPadding", TextLayout::GUTTER);
     _item->setProperty("rightPadding", TextLayout::GUTTER);
 }

@@ -13,7 +13,7 @@ namespace {
 
 struct Property {
     std::string_view name;
-    std::optional<double> Tween::*target;
+    std::optional<double> Tween::* target;
     double (DisplayObject::*get)() const;
     void (DisplayObject::*set)(double);
 };
@@ -31,12 +31,12 @@ constexpr std::array PROPERTIES{
 
 double ease(Easing easing, double time) {
     switch (easing) {
-        case Easing::EaseOut:
-            return time * (2 - time);
-        case Easing::EaseInOut:
-            return time * time * (3 - 2 * time);
-        case Easing::Linear:
-            break;
+    case Easing::EaseOut:
+        return time * (2 - time);
+    case Easing::EaseInOut:
+        return time * time * (3 - 2 * time);
+    case Easing::Linear:
+        break;
     }
     return time;
 }

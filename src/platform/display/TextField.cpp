@@ -108,12 +108,12 @@ const TextLayout& TextField::layout() const {
 double TextField::topOfText() const {
     const double spare = _box.height - layout().boundsOfLines(layout().linesWithin(_box.height)).height;
     switch (_vAlign) {
-        case VAlign::Top:
-            return TextLayout::GUTTER;
-        case VAlign::Bottom:
-            return std::round(spare - TextLayout::GUTTER);
-        case VAlign::Centre:
-            break;
+    case VAlign::Top:
+        return TextLayout::GUTTER;
+    case VAlign::Bottom:
+        return std::round(spare - TextLayout::GUTTER);
+    case VAlign::Centre:
+        break;
     }
     return std::round(spare / 2);
 }

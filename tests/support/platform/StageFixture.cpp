@@ -131,7 +131,8 @@ void StageFixture::tap(std::string_view textOrName) {
     auto object = find(textOrName);
     const bool isWithinReach = object != nullptr && stage.area().contains(centreOf(*object));
     if (!isWithinReach) {
-        throw std::runtime_error('"' + std::string(textOrName) + (object ? "\" lies off the stage" : "\" is not shown") +
+        throw std::runtime_error('"' + std::string(textOrName) +
+                                 (object ? "\" lies off the stage" : "\" is not shown") +
                                  ". The texts are: " + platform::join(visibleTexts(), " | "));
     }
     // The tap may be the end of the object, as it would be for a user.
@@ -177,9 +178,8 @@ void StageFixture::type(std::string_view text) {
 
 void StageFixture::pressKey(Key key) {
     static const std::map<Key, QKeyCombination> KEYS{
-        {Key::Enter, Qt::Key_Return},      {Key::Backspace, Qt::Key_Backspace},
-        {Key::Escape, Qt::Key_Escape},     {Key::Tab, Qt::Key_Tab},
-        {Key::Left, Qt::Key_Left},         {Key::SelectAll, Qt::CTRL | Qt::Key_A},
+        {Key::Enter, Qt::Key_Return},      {Key::Backspace, Qt::Key_Backspace}, {Key::Escape, Qt::Key_Escape},
+        {Key::Tab, Qt::Key_Tab},           {Key::Left, Qt::Key_Left},           {Key::SelectAll, Qt::CTRL | Qt::Key_A},
         {Key::Copy, Qt::CTRL | Qt::Key_C}, {Key::Paste, Qt::CTRL | Qt::Key_V},
     };
     sendKey(stage.window(), KEYS.at(key));
