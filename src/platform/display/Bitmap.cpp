@@ -19,14 +19,6 @@ namespace {
 
 constexpr QImage::Format PIXEL_FORMAT = QImage::Format_ARGB32_Premultiplied;
 
-void paint(QPainter& painter, const Patch& patch) {
-    if (patch.texture) {
-        painter.drawImage(toQt(patch.area), QtBitmap::image(*patch.texture.sheet()), toQt(patch.texture.region()));
-    } else {
-        painter.fillRect(toQt(patch.area), toQtColour(patch.colour));
-    }
-}
-
 }  // namespace
 
 QImage& QtBitmap::image(Bitmap& bitmap) {
@@ -89,7 +81,9 @@ void Bitmap::draw(const DisplayObject& object, const Matrix& matrix) {
         painter.setTransform(toQt(item.matrix));
         painter.setOpacity(item.alpha);
         for (const Patch& patch : item.object->patches()) {
-            paint(painter, patch);
+            if (const Texture& texture = patch.texture) {
+                painter.drawImage(toQt(patch.area), QtBitmap::image(*texture.sheet()), toQt(texture.region()));
+            }
         }
     }
 }

@@ -17,11 +17,10 @@ class RunningTween;
 class Sprite;
 class Stage;
 
-/// A rectangle of an object's look: a texture stretched over `area`, or a plain colour where there is no texture.
+/// A rectangle of an object's look: a texture stretched over `area`.
 struct Patch {
     Rectangle area;
     Texture texture;
-    Colour colour = 0;
 };
 
 /// Anything in the display tree. Objects are made with `std::make_shared`, and a container shares in its children.

@@ -3,9 +3,6 @@
 namespace platform {
 
 std::vector<Patch> Image::patches() const {
-    if (!_texture) {
-        return {};
-    }
     return {{.area = localBounds(), .texture = _texture}};
 }
 

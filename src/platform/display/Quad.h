@@ -17,7 +17,7 @@ public:
     void setHeight(double height) override { changeLook(_area.height, height); }
 
     [[nodiscard]] Rectangle localBounds() const override { return _area; }
-    [[nodiscard]] std::vector<Patch> patches() const override { return {{.area = _area, .colour = _colour}}; }
+    [[nodiscard]] std::vector<Patch> patches() const override;
 
 private:
     Rectangle _area;

@@ -4,7 +4,6 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRectangleNode>
 
 #include <utility>
 
@@ -49,6 +48,7 @@ QSGNode* SceneNode::updateBranch(const DrawItem& item, const Rectangle& view) {
     branch.frame = _frame;
     if (isNew) {
         branch.patches = item.object->patches();
+        std::erase_if(branch.patches, [](const Patch& patch) { return !patch.texture; });
         for (const Patch& patch : branch.patches) {
             branch.extent = branch.extent.united(patch.area);
         }
@@ -79,12 +79,6 @@ void SceneNode::grow(Branch& branch) {
 }
 
 std::unique_ptr<QSGNode> SceneNode::nodeFor(const Patch& patch) {
-    if (!patch.texture) {
-        std::unique_ptr<QSGRectangleNode> node(_window.createRectangleNode());
-        node->setRect(toQt(patch.area));
-        node->setColor(toQtColour(patch.colour));
-        return node;
-    }
     auto& texture = _textures[patch.texture.sheet()];
     if (texture == nullptr) {
         texture.reset(_window.createTextureFromImage(QtBitmap::image(*patch.texture.sheet())));

@@ -35,9 +35,8 @@ TEST(TextFields, MeasureEveryLineWhateverTheBoxShows) {
         std::string text;
         int lines;
     } cases[] = {
-        {"", 0},        {"Pair", 1},          {"Straight flush wins", 3},
-        {"a\r\nb", 2},  {"Name\n\n\n\n", 5},  {"MMMMMMMM", 2},
-        {"Жан ♠", 1},
+        {"", 0},         {"Pair", 1},  {"Straight flush wins", 3}, {"a\r\nb", 2}, {"Name\n\n\n\n", 5},
+        {"MMMMMMMM", 2}, {"Жан ♠", 1},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(field(95, 5, text)->textBounds().height, lines * LINE) << text;

@@ -99,7 +99,8 @@ TEST_F(Touches, MayTearDownThePageThatHearsThem) {
 
 TEST_F(Touches, TheWheelRisesFromUnderThePointer) {
     std::vector<double> turns;
-    page->addEventListener(WheelEvent::WHEEL, &listener, [&](const WheelEvent& event) { turns.push_back(event.distance.y); });
+    page->addEventListener(WheelEvent::WHEEL, &listener,
+                           [&](const WheelEvent& event) { turns.push_back(event.distance.y); });
     turnWheel({10, 10}, 1);
     turnWheel({300, 300}, 1);
     turnWheel({10, 10}, -1);

@@ -56,9 +56,8 @@ struct Contexts : testing::Test, support::StageFixture {
         context.injector().mapValue<Journal>(journal);
         context.mediatorMap().mapView<Page, PageMediator>();
         for (const auto type : {WISH, CLOSE, Context::STARTUP_COMPLETE, Stage::DEACTIVATE, Stage::BACK_KEY}) {
-            context.eventBus().addEventListener(type, &context, [this](const Event& event) {
-                journal.push_back("bus " + std::string(event.type()));
-            });
+            context.eventBus().addEventListener(
+                type, &context, [this](const Event& event) { journal.push_back("bus " + std::string(event.type())); });
         }
     }
 

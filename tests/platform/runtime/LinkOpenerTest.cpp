@@ -11,7 +11,8 @@ TEST(LinkOpener, OpensOnlyWebAndMailLinks) {
     const std::vector<std::string> good{"http://example.com", "HTTPS://example.com/a?b=c",
                                         "mailto:feedback@example.com?Subject=Tessaro%20feedback"};
     support::RecordingLinkOpener links;
-    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "--help", "http:", "http://a b"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "--help", "http:", "http://a b"}) {
         links.open(url);
     }
     for (const auto& url : good) {
