@@ -26,7 +26,7 @@ public:
                            const ModuleArguments& arguments = {});
     /// Sends an application's message to every client on the server.
     void sendMessage(std::string_view messageName, bool includeSelf = false, const IFilter* filter = nullptr,
-                     const std::vector<std::string>& arguments = {});
+                     const std::vector<Argument>& arguments = {});
     void syncTime();
     void watchForProcessedHRXs();
     void stopWatchingForProcessedHRXs();

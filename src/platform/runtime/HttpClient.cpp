@@ -77,7 +77,9 @@ QNetworkReply* start(QNetworkAccessManager& network, const HttpRequest& request)
 HttpResponse responseOf(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && status / 100 != 2) {
-        return {.outcome = Outcome::BadAnswer, .error = "HTTP status " + std::to_string(status)};
+        return {.outcome = Outcome::BadAnswer,
+                .error = "HTTP status " + std::to_string(status),
+                .isRefusedRedirect = status / 100 == 3};
     }
     if (reply.error() != QNetworkReply::NoError) {
         return {.outcome = Outcome::Unreachable, .error = reply.errorString().toStdString()};

@@ -52,6 +52,8 @@ struct HttpResponse {
     std::string body;
     /// What went wrong, for the log.
     std::string error;
+    /// The server answered with a redirect, which the request does not follow.
+    bool isRefusedRedirect = false;
 
     [[nodiscard]] bool succeeded() const { return outcome == Outcome::Success; }
 };

@@ -38,6 +38,13 @@ pugi::xml_node onlyElement(const pugi::xml_document& document) {
     return root;
 }
 
+pugi::xml_parse_result load(pugi::xml_document& document, std::string_view text) {
+    // A DTD and stray text are kept as nodes so that they can be refused.
+    constexpr auto OPTIONS =
+        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype | pugi::parse_fragment;
+    return document.load_buffer(text.data(), text.size(), OPTIONS, pugi::encoding_utf8);
+}
+
 struct TextWriter final : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
 
@@ -50,16 +57,20 @@ XmlElement::XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_n
     : _document(std::move(document)), _node(node) {}
 
 XmlElement XmlElement::parse(std::string_view text) {
-    // A DTD and stray text are kept as nodes so that they can be refused.
-    constexpr auto OPTIONS =
-        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype | pugi::parse_fragment;
     auto document = std::make_shared<pugi::xml_document>();
-    if (!document->load_buffer(text.data(), text.size(), OPTIONS, pugi::encoding_utf8) ||
-        !fitsDepth(*document, MAXIMUM_DEPTH)) {
+    if (!load(*document, text) || !fitsDepth(*document, MAXIMUM_DEPTH)) {
         return {};
     }
     const pugi::xml_node root = onlyElement(*document);
     return {std::move(document), root.internal_object()};
+}
+
+std::string XmlElement::describeFault(std::string_view text) {
+    pugi::xml_document document;
+    if (const auto result = load(document, text); !result) {
+        return std::string(result.description()) + " at offset " + std::to_string(result.offset);
+    }
+    return onlyElement(document) ? "Elements nest too deep" : "The text is not one element on its own";
 }
 
 std::string_view XmlElement::name() const {
@@ -110,6 +121,14 @@ std::string XmlElement::toString() const {
     TextWriter writer;
     pugi::xml_node(_node).print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return std::move(writer.text);
+}
+
+void XmlElement::rename(std::string (*newNameOf)(std::string_view)) {
+    pugi::xml_node node(_node);
+    node.set_name(newNameOf(node.name()).c_str());
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        attribute.set_name(newNameOf(attribute.name()).c_str());
+    }
 }
 
 }  // namespace platform

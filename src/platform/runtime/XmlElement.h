@@ -24,6 +24,9 @@ public:
     /// The root element. Missing if the text is malformed, has a DTD or several roots, or nests too deep.
     [[nodiscard]] static XmlElement parse(std::string_view text);
 
+    /// Why `parse` refuses the text, for the log.
+    [[nodiscard]] static std::string describeFault(std::string_view text);
+
     explicit operator bool() const { return _node != nullptr; }
 
     [[nodiscard]] std::string_view name() const;
@@ -39,6 +42,9 @@ public:
 
     /// The element as markup, without added line breaks or indentation.
     [[nodiscard]] std::string toString() const;
+
+    /// Renames the element and its attributes, in the document that all copies share.
+    void rename(std::string (*newNameOf)(std::string_view));
 
 private:
     XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_node_struct* node);

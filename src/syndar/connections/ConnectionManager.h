@@ -71,6 +71,8 @@ public:
 private:
     using Round = std::uint64_t;
 
+    static constexpr std::string_view TAG = "[CONNECTION_MANAGER] ";
+
     void endWhatIsRunning();
     void closeActiveConnection();
     void abortAttempt();
@@ -79,6 +81,7 @@ private:
     void tryNextConnection();
     void failRound(std::string_view status);
     void listenTo(IConnection& connection);
+    void releaseConnectionInProgress();
     void onReady(const ConnectionEvent& event);
     void onConnectFailure(const ConnectionEvent& event);
     void onDisconnect(const ConnectionEvent& event);
