@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Theme.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 
@@ -70,6 +71,9 @@ public:
     [[nodiscard]] SoundPlayer& sounds() const { return _services.sounds; }
     [[nodiscard]] LinkOpener& links() const { return _services.links; }
 
+    [[nodiscard]] const Theme& theme() const { return _theme; }
+    void setTheme(const Theme& theme) { _theme = theme; }
+
     /// Makes `container` the target of the touch in progress, which began inside it. What lies between the old target
     /// and the container hears `TouchPhase::Cancelled`.
     void takeOverTouch(DisplayObject& container);
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<TouchRouter> _touches;
     std::unique_ptr<StageWindow> _window;
     PixelSize _size;
+    Theme _theme;
 };
 
 }  // namespace platform
