@@ -17,7 +17,10 @@ CreateTexturesInFactoryCommand::CreateTexturesInFactoryCommand(IScaleFactorModel
                                                                ICardTextureFactory& cardFactory,
                                                                ISlateTextureFactory& slateFactory,
                                                                IUITextureFactory& uiFactory)
-    : _scaleFactorModel(scaleFactorModel), _cardFactory(cardFactory), _slateFactory(slateFactory), _uiFactory(uiFactory) {}
+    : _scaleFactorModel(scaleFactorModel),
+      _cardFactory(cardFactory),
+      _slateFactory(slateFactory),
+      _uiFactory(uiFactory) {}
 
 void CreateTexturesInFactoryCommand::execute(const platform::Event& /*event*/) {
     const auto scales = TextureScales::of(_scaleFactorModel);

@@ -7,7 +7,8 @@
 
 namespace tessaro {
 
-/// The parts from which a card view composes every face, large and small. A part that the art lacks is an empty texture.
+/// The parts from which a card view composes every face, large and small. A part that the art lacks is an empty
+/// texture.
 class ICardTextureFactory : public ITextureFactory {
 public:
     /// Called once. The large parts are drawn at `largeScale` times `contentScale`.

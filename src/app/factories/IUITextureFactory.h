@@ -116,7 +116,8 @@ public:
     /// One of the three outlines, ready to be stretched around a line of cards.
     [[nodiscard]] virtual platform::NineSliceTextures getOutline(std::string_view name) const = 0;
 
-    /// Always the same sprite, untouchable and with its origin at its centre. Disposing it only takes it off its parent.
+    /// Always the same sprite, untouchable and with its origin at its centre. Disposing it only takes it off its
+    /// parent.
     [[nodiscard]] virtual std::shared_ptr<platform::Sprite> getLoadingVisual() const = 0;
 
     // A new skin on each call, for the caller to size.

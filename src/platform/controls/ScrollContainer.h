@@ -90,7 +90,7 @@ private:
     /// The state of one direction.
     struct Axis {
         std::string_view name;
-        double Point::*coordinate;
+        double Point::* coordinate;
         ScrollPolicy policy;
         double position = 0;
 

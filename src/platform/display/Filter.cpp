@@ -72,7 +72,8 @@ QImage silhouetteOf(const QImage& image, const Filter& filter) {
 }
 
 int transformed(int value, const ColourTransform::Channel& channel) {
-    return static_cast<int>(std::lround(std::clamp<double>(value * channel.multiplier + channel.offset * FULL, 0, FULL)));
+    return static_cast<int>(
+        std::lround(std::clamp<double>(value * channel.multiplier + channel.offset * FULL, 0, FULL)));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace platform {
 /// A piece of vector art, read from SVG. Its children are the elements with an id directly under the root.
 ///
 /// An id of the form "name-label" is a labelled frame of the child "name", which stands on its first frame. A child's
-/// `translate` and `scale` give its origin and scale. Its `filter` may hold `feGaussianBlur`, `feDropShadow` and a linear
-/// `feComponentTransfer`.
+/// `translate` and `scale` give its origin and scale. Its `filter` may hold `feGaussianBlur`, `feDropShadow` and a
+/// linear `feComponentTransfer`.
 class VectorSymbol {
 public:
     /// Throws `std::invalid_argument` for text that is not SVG.
