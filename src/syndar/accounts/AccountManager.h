@@ -13,8 +13,6 @@
 
 namespace syndar {
 
-class Syndar;
-
 /// Sends every request about user accounts and keeps the `UserAccount` objects. Dispatches `AccountEvent` and
 /// `AccountManagerEvent`. A request that lacks something is logged as a warning and not sent.
 class AccountManager final : public platform::EventDispatcher {
@@ -94,7 +92,8 @@ private:
     [[nodiscard]] bool hasUserID(const std::string& request, const std::string& userID) const;
     void sendRoleRequest(std::string_view messageID, const std::string& request, const std::string& userID,
                          const std::string& role);
-    void warn(const std::string& text) const;
+    [[nodiscard]] MessageManager& messages() const { return _syndar.getMessageManager(); }
+    void warn(const auto&... pieces) const { _syndar.getLog().warn("[ACCOUNT_MANAGER] ", pieces...); }
     void fire(AccountManagerEvent::Type type, AccountManagerEventPayload payload = {});
     /// Adds the known account of the payload's user id, unless the payload has one.
     void fire(AccountEvent::Type type, AccountEventPayload payload);

@@ -13,6 +13,7 @@ namespace syndar {
 class AccountManager;
 class Client;
 class IClient;
+struct ClientManifest;
 
 /// One of the server's persistent identities, with its attributes and the client that is logged in to it. Dispatches
 /// `AccountEvent` and `AttributeEvent`. Only the account manager builds it.
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] AttributeManager& getAttributeManager() { return _attributeManager; }
     /// A client links both sides; null clears this side only.
     void setClient(const std::shared_ptr<Client>& client);
+    /// Takes the persistent attributes of the scopes that the manifest lists.
+    void synchronize(const ClientManifest& manifest);
     void doLoginTasks() { fireSuccess(AccountEvent::LOGIN); }
     /// Unlinks both sides and dispatches `LOGOFF`.
     void doLogoffTasks();
@@ -75,7 +78,7 @@ public:
     void fireRemoveRoleResult(const std::string& role, const std::string& status);
 
 private:
-    [[nodiscard]] AccountManager* manager() const;
+    [[nodiscard]] AccountManager& manager() const;
     [[nodiscard]] std::shared_ptr<Client> linkedClient() const;
     [[nodiscard]] bool areLoginsReported() const;
     [[nodiscard]] bool isTracked(const Client& client) const;

@@ -4,6 +4,7 @@
 #include "syndar/utils/OptionalText.h"
 
 #include <string>
+#include <string_view>
 
 /// The requests that change attributes on the server. Each constructor throws `Error` for a name, value
 /// or scope that `Validator` refuses. The global scope is none; the empty text is no scope at all.
@@ -11,7 +12,7 @@ namespace syndar {
 
 class SetAttr : public HRX {
 protected:
-    SetAttr(const std::string& name, const OptionalText& value);
+    SetAttr(std::string_view method, const std::string& name, const OptionalText& value);
 };
 
 /// Sets an attribute of a client, given its id, or of an account, given its user id.

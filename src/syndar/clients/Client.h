@@ -1,5 +1,6 @@
 #pragma once
 
+#include "syndar/accounts/AccountEvent.h"
 #include "syndar/attributes/AttributeManager.h"
 #include "syndar/clients/ClientEvent.h"
 #include "syndar/clients/IClient.h"
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace syndar {
@@ -110,9 +110,12 @@ private:
     [[nodiscard]] std::vector<std::string> getRoomIDs(const std::vector<std::string>& reported,
                                                       MembershipTest isMember) const;
     [[nodiscard]] std::optional<ClientClass> findOwnClass(const std::string& scope) const;
-    [[nodiscard]] std::optional<ClientClass> findDefaultClass(const std::string& scope) const;
+    [[nodiscard]] std::optional<ClientClass> findRoomClass(const std::string& roomID) const;
+    [[nodiscard]] std::shared_ptr<IClient> findCustomClient(const std::string& scope);
+    [[nodiscard]] bool isHeld() const;
     [[nodiscard]] std::shared_ptr<IClient> createCustomClient(const ClientClass& clientClass, const std::string& scope);
     void fire(ClientEvent::Type type, const OptionalText& status = {});
+    void fireAccountEvent(AccountEvent::Type type, const std::string& userID);
     void fireRoomEvent(ClientEvent::Type type, const std::shared_ptr<Room>& room, const std::string& roomID);
 
     std::string _clientID;

@@ -16,8 +16,6 @@
 
 namespace syndar {
 
-class Syndar;
-
 /// One client's value of an attribute.
 struct ClientAttributeValue {
     std::string clientID;
@@ -88,6 +86,8 @@ public:
     std::shared_ptr<Client> requestClient(const std::string& clientID);
     /// As `requestClient`, linked to the account of `userID` unless that is empty.
     std::shared_ptr<Client> requestClientWithAccount(const std::string& clientID, const std::string& userID);
+    /// Whoever a message names as its cause: as `getClient`, else a new client. Null for the empty id, the server.
+    std::shared_ptr<IClient> requestSender(const std::string& clientID);
     /// Null until the server has named this connection's client, and again after `cleanup`.
     [[nodiscard]] std::shared_ptr<Client> self() const { return _self; }
     void setSelf(const std::shared_ptr<Client>& client);
@@ -124,6 +124,8 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<Client> findUncachedClient(const std::string& clientID) const;
     void forgetClients();
+    [[nodiscard]] Logger& log() const { return _syndar.getLog(); }
+    [[nodiscard]] MessageManager& messages() const { return _syndar.getMessageManager(); }
     void fire(ClientManagerEvent::Type type, ClientManagerEventPayload payload = {});
     void fire(ClientEvent::Type type, ClientEventPayload payload);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "syndar/utils/OptionalText.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -8,9 +10,17 @@
 namespace syndar {
 
 class Client;
+class IClient;
 
 /// Clients by client id.
 using ClientMap = std::map<std::string, std::shared_ptr<Client>>;
+
+/// Each client as its custom client for `scope` where one applies. Takes a copy, since building those runs the
+/// application's code.
+[[nodiscard]] std::vector<std::shared_ptr<IClient>> presentAll(ClientMap clients, const OptionalText& scope);
+
+/// The first client that is logged in under `userID`, or null.
+[[nodiscard]] std::shared_ptr<Client> findByUserID(const ClientMap& clients, const std::string& userID);
 
 /// Clients with distinct ids. Look-ups and removals give null for a client that is not held.
 class ClientSet {

@@ -18,6 +18,15 @@ struct MessageHandler {
     std::function<void(Syndar&, const Message&)> handle;
 };
 
+/// The rows of all the tables.
+[[nodiscard]] inline std::vector<MessageHandler> joinTables(const std::vector<std::vector<MessageHandler>>& tables) {
+    std::vector<MessageHandler> rows;
+    for (const auto& table : tables) {
+        rows.insert(rows.end(), table.begin(), table.end());
+    }
+    return rows;
+}
+
 /// The session, the messages of applications, and the replies to the `Server`.
 [[nodiscard]] std::vector<MessageHandler> sessionHandlers();
 

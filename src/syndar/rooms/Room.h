@@ -120,8 +120,16 @@ public:
     void dispose();
 
 private:
-    /// What tells occupants from observers: their events, update levels and words.
-    struct Role;
+    /// What tells occupants from observers: their words in the log, their events and their update levels.
+    struct Role {
+        std::string_view noun;
+        std::string_view capitalizedNoun;
+        RoomEvent::Type added;
+        RoomEvent::Type removed;
+        RoomEvent::Type counted;
+        bool UpdateLevels::* listLevel;
+        bool UpdateLevels::* countLevel;
+    };
 
     struct Members {
         /// Without an id, whether the current client is one of them.
@@ -150,10 +158,10 @@ private:
     void addMember(Members& members, const std::shared_ptr<Client>& client);
     void removeMember(Members& members, const std::string& clientID);
     void setCount(Members& members, int count);
+    void applyManifest(const RoomManifest& manifest);
     void synchronizeMembers(Members& members, const std::vector<ClientManifest>& manifests);
     void synchronizeCount(Members& members, const UpdateLevels& levels, int reportedCount);
     void listenTo(Client& client);
-    void stopListeningTo(Client& client);
     void announceClientAttribute(Client& client, const AttributeEvent& event);
     void purgeRoomData();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "syndar/utils/InheritsFrom.h"
+
 #include <concepts>
 #include <map>
 #include <memory>
@@ -16,7 +18,7 @@ using RoomClass = std::shared_ptr<Room> (*)(const std::string& roomID, Syndar& s
 /// The kind that stands for a class: `registry.setRoomClass("lobby", roomClass<Lobby>)`.
 template <class Kind>
 std::shared_ptr<Room> roomClass(const std::string& roomID, Syndar& syndar) {
-    static_assert(std::derived_from<Kind, Room>, "Custom room classes must extend Room.");
+    static_assert(std::same_as<Kind, Room> || inheritsFrom<Kind, Room>, "Custom room classes must extend Room.");
     return std::make_shared<Kind>(roomID, syndar);
 }
 

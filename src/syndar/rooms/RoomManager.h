@@ -19,8 +19,6 @@
 
 namespace syndar {
 
-class Syndar;
-
 /// Builds and keeps the `Room` objects, and sends the room requests that need none. Dispatches `RoomManagerEvent` and
 /// the four results of `RoomEvent`.
 ///
@@ -29,6 +27,7 @@ class Syndar;
 class RoomManager final : public platform::EventDispatcher {
 public:
     explicit RoomManager(Syndar& syndar);
+    ~RoomManager() override;
 
     /// Gives the room at once, though it is joined only when it dispatches `JOIN`. Null when the connection is not
     /// ready or the id is invalid.
@@ -73,6 +72,8 @@ public:
     // For the library's own use. The additions give the room, held or new, and null for the empty id.
 
     std::shared_ptr<Room> addCachedRoom(const std::string& roomID);
+    /// The held room, which is cached only if it is new.
+    std::shared_ptr<Room> getOrCacheRoom(const std::string& roomID);
     std::shared_ptr<Room> addOccupiedRoom(const std::string& roomID);
     std::shared_ptr<Room> addObservedRoom(const std::string& roomID);
     void addWatchedRoom(const std::string& roomID);
@@ -117,8 +118,11 @@ private:
     void removeRoomFrom(RoomList& list, const std::string& listName, const std::string& roomID,
                         const std::string& reasonIfAbsent);
     void removeAllRooms();
+    void disposeAllRooms();
+    void sendWatchRequest(std::string_view id, const OptionalText& qualifier);
     [[nodiscard]] int countKnownReferences(const std::string& roomID) const;
-    void debug(const std::string& text) const;
+    [[nodiscard]] MessageManager& messages() const { return _syndar.getMessageManager(); }
+    [[nodiscard]] Logger& log() const { return _syndar.getLog(); }
 
     Syndar& _syndar;
     RoomList _cached;

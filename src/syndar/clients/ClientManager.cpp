@@ -1,0 +1,263 @@
+#include "syndar/clients/ClientManager.h"
+
+#include "syndar/Errors.h"
+#include "syndar/accounts/AccountManager.h"
+#include "syndar/clients/ClientListEntry.h"
+#include "syndar/connections/ConnectionManager.h"
+#include "syndar/rooms/RoomManager.h"
+#include "syndar/utils/ArrayUtil.h"
+#include "syndar/utils/Maps.h"
+#include "syndar/utils/ObjectUtil.h"
+
+#include <set>
+#include <utility>
+
+namespace syndar {
+namespace {
+
+void requireID(const std::string& id, const char* errorText) {
+    if (id.empty()) {
+        throw Error(errorText);
+    }
+}
+
+}  // namespace
+
+ClientManager::ClientManager(Syndar& syndar) : _syndar(syndar), _session(std::make_shared<char>()) {}
+
+std::shared_ptr<IClient> ClientManager::getClient(const std::string& clientID, const OptionalText& scope) {
+    requireID(clientID, "ClientManager.getClient() failed. Client ID must not be null or the empty string.");
+    if (const auto client = getInternalClient(clientID)) {
+        return client->present(scope);
+    }
+    log().debug("[CLIENT_MANAGER] getClient() called for unknown client ID [", clientID, "].");
+    return nullptr;
+}
+
+std::shared_ptr<IClient> ClientManager::getClientByUserID(const std::string& userID, const OptionalText& scope) const {
+    requireID(userID, "ClientManager.getClientByUserID() failed. User ID must not be null or the empty string.");
+    if (const auto client = findByUserID(getInternalClients(), userID)) {
+        return client->present(scope);
+    }
+    log().debug("[CLIENT_MANAGER] getClientByUserID() called for unknown user ID [", userID, "].");
+    return nullptr;
+}
+
+std::shared_ptr<IClient> ClientManager::getClientByAttribute(const std::string& name, const OptionalText& value,
+                                                             const OptionalText& attributeScope,
+                                                             const OptionalText& scope) const {
+    if (name.empty()) {
+        return nullptr;
+    }
+    for (const auto& [clientID, client] : getInternalClients()) {
+        if (client->getAttribute(name, attributeScope) == value) {
+            return client->present(scope);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ClientAttributeValue> ClientManager::getAttributeForClients(const std::vector<std::string>& clientIDs,
+                                                                        const std::string& name,
+                                                                        const OptionalText& scope) {
+    std::vector<ClientAttributeValue> values;
+    for (const auto& clientID : clientIDs) {
+        if (const auto client = getInternalClient(clientID)) {
+            values.push_back({clientID, client->getAttribute(name, scope)});
+        } else {
+            log().debug("[CLIENT_MANAGER] Attribute retrieval failed during  getAttributeForClients(). "
+                        "Unknown client ID [",
+                        clientID, "]");
+        }
+    }
+    return values;
+}
+
+std::vector<std::shared_ptr<IClient>> ClientManager::getClients() const {
+    return presentAll(getInternalClients(), std::nullopt);
+}
+
+ClientMap ClientManager::getInternalClients() const {
+    ClientMap clients = ObjectUtil::combine(_syndar.getRoomManager().getAllClients(),
+                                            _syndar.getAccountManager().getClientsForObservedAccounts(),
+                                            _observedClients.getAll(), _watchedClients.getAll());
+    if (_self) {
+        clients[_self->getClientID()] = _self;
+    }
+    return clients;
+}
+
+std::shared_ptr<Client> ClientManager::getInternalClient(const std::string& clientID) {
+    requireID(clientID, "[CLIENT_MANAGER] getInternalClient() failed. Client ID must not be null or the empty string.");
+    if (auto cached = _clientCache.get(clientID)) {
+        return *cached;
+    }
+    auto client = findUncachedClient(clientID);
+    if (client) {
+        _clientCache.put(clientID, client);
+    }
+    return client;
+}
+
+int ClientManager::getNumClients() const {
+    return static_cast<int>(ObjectUtil::length(getInternalClients()));
+}
+
+int ClientManager::getLifetimeNumClientsKnown() const {
+    return _lifetimeClientsRequested - _syndar.getConnectionManager().getReadyCount();
+}
+
+bool ClientManager::clientIsKnown(const std::string& clientID) const {
+    return findUncachedClient(clientID) != nullptr;
+}
+
+bool ClientManager::isObservingClient(const std::string& clientID) const {
+    return _observedClients.containsClientID(clientID);
+}
+
+bool ClientManager::hasWatchedClient(const std::string& clientID) const {
+    return _watchedClients.containsClientID(clientID);
+}
+
+void ClientManager::dispose() {
+    log().info("[CLIENT_MANAGER] Disposing resources.");
+    forgetClients();
+    _defaultClientClass.reset();
+}
+
+std::shared_ptr<Client> ClientManager::requestClient(const std::string& clientID) {
+    requireID(clientID, "[CLIENT_MANAGER] requestClient() called with empty clientID.");
+    auto client = getInternalClient(clientID);
+    if (!client) {
+        client = std::make_shared<Client>(clientID, _syndar, _session);
+        ++_lifetimeClientsRequested;
+        _clientCache.put(clientID, client);
+    }
+    return client;
+}
+
+std::shared_ptr<Client> ClientManager::requestClientWithAccount(const std::string& clientID,
+                                                                const std::string& userID) {
+    auto client = requestClient(clientID);
+    if (const auto account = _syndar.getAccountManager().requestAccount(userID)) {
+        client->setAccount(account);
+    }
+    return client;
+}
+
+std::shared_ptr<IClient> ClientManager::requestSender(const std::string& clientID) {
+    if (clientID.empty()) {
+        return nullptr;
+    }
+    const auto held = getClient(clientID);
+    return held ? held : requestClient(clientID);
+}
+
+void ClientManager::setSelf(const std::shared_ptr<Client>& client) {
+    _self = client;
+    client->setIsSelf();
+}
+
+void ClientManager::cleanup() {
+    log().info("[CLIENT_MANAGER] Cleaning resources.");
+    forgetClients();
+}
+
+void ClientManager::addObservedClient(const std::shared_ptr<Client>& client) {
+    _observedClients.add(client);
+    fire(ClientEvent::OBSERVE, {.client = client->present()});
+}
+
+void ClientManager::removeObservedClient(const std::string& clientID) {
+    if (const auto client = _observedClients.removeByClientID(clientID)) {
+        fire(ClientEvent::STOP_OBSERVING, {.client = client->present()});
+    }
+}
+
+void ClientManager::addWatchedClient(const std::shared_ptr<Client>& client) {
+    _watchedClients.add(client);
+    fire(ClientManagerEvent::CLIENT_CONNECTED, {.clientID = client->getClientID(), .client = client->present()});
+}
+
+void ClientManager::deserializeWatchedClients(const std::string& text) {
+    _isWatchingForClients = true;
+    const auto entries = ClientListEntry::deserializeList(text);
+    std::set<std::string> listedIDs;
+    for (const auto& entry : entries) {
+        listedIDs.insert(entry.clientID);
+    }
+    for (const auto& clientID : _watchedClients.getAllIDs()) {
+        if (!listedIDs.contains(clientID)) {
+            removeWatchedClient(clientID);
+        }
+    }
+
+    const auto session = getSession();
+    for (const auto& [clientID, userID] : entries) {
+        requireID(clientID, "[CLIENT_MANAGER] Received empty client id in client list (u101).");
+        if (!hasWatchedClient(clientID)) {
+            addWatchedClient(requestClientWithAccount(clientID, userID.value_or("")));
+        }
+        if (session.expired()) {
+            return;
+        }
+    }
+    fire(ClientManagerEvent::SYNCHRONIZE);
+}
+
+void ClientManager::setWatchedBannedAddresses(std::vector<std::string> addresses) {
+    _bannedAddresses = std::move(addresses);
+    fire(ClientManagerEvent::SYNCHRONIZE_BANLIST);
+}
+
+void ClientManager::addWatchedBannedAddress(const std::string& address) {
+    _bannedAddresses.push_back(address);
+    fire(ClientManagerEvent::ADDRESS_BANNED, {.address = address});
+}
+
+void ClientManager::removeWatchedBannedAddress(const std::string& address) {
+    if (!ArrayUtil::remove(_bannedAddresses, address)) {
+        log().warn("[CLIENT_MANAGER] Request to remove watched banned address failed. Address not found.");
+    }
+    fire(ClientManagerEvent::ADDRESS_UNBANNED, {.address = address});
+}
+
+void ClientManager::fireClientDisconnected(const std::shared_ptr<IClient>& client) {
+    fire(ClientManagerEvent::CLIENT_DISCONNECTED, {.clientID = client->getClientID(), .client = client});
+}
+
+std::shared_ptr<Client> ClientManager::findUncachedClient(const std::string& clientID) const {
+    if (_self && _self->getClientID() == clientID) {
+        return _self;
+    }
+    if (auto client = _syndar.getRoomManager().findClient(clientID)) {
+        return client;
+    }
+    if (auto client = valueAt(_syndar.getAccountManager().getClientsForObservedAccounts(), clientID)) {
+        return client;
+    }
+    const auto observed = _observedClients.getByClientID(clientID);
+    return observed ? observed : _watchedClients.getByClientID(clientID);
+}
+
+void ClientManager::forgetClients() {
+    // The next server may hand out the same ids to other players. Ending the session also unlinks the clients that only
+    // the application still holds.
+    _session = std::make_shared<char>();
+    _self.reset();
+    removeAllObservedClients();
+    removeAllWatchedClients();
+    _clientCache.clear();
+    _isWatchingForClients = false;
+    _isWatchingForBannedAddresses = false;
+}
+
+void ClientManager::fire(ClientManagerEvent::Type type, ClientManagerEventPayload payload) {
+    dispatchEvent(ClientManagerEvent(type, std::move(payload)));
+}
+
+void ClientManager::fire(ClientEvent::Type type, ClientEventPayload payload) {
+    dispatchEvent(ClientEvent(type, std::move(payload)));
+}
+
+}  // namespace syndar
