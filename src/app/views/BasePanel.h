@@ -98,6 +98,8 @@ protected:
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& background() const { return _background; }
 
 private:
+    void reDrawIfAdded();
+
     double _scaleFactor;
     int _stageWidth;
     int _stageHeight;

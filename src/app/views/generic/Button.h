@@ -74,7 +74,6 @@ protected:
     void replaceSkin(std::shared_ptr<platform::DisplayObject> skin);
 
 private:
-    void fitParts();
     void handleTouch(const platform::TouchEvent& event);
     void endPress();
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls/TextInput.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
 
     /// Begins the typing, as a touch does. Changes nothing off the stage.
     void activate() { _nativeTextfield.beginEditing(*this); }
+
+    /// Hears the field's own touches. An owner may also have it hear those of a backing around the field.
+    void handleTouch(const platform::TouchEvent& event);
 
     void dispose() override;
 

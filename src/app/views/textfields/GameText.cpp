@@ -1,0 +1,25 @@
+#include "app/views/textfields/GameText.h"
+
+#include "app/constants/TessaroCopyConstants.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace tessaro {
+
+std::shared_ptr<platform::TextField> makeGameText(double width, double height, std::string_view text, double fontSize,
+                                                  platform::Colour colour, FontWeight weight) {
+    return std::make_shared<platform::TextField>(width, height, std::string(text),
+                                                 TessaroCopyConstants::TESSARO_GAME_FONT, fontSize, colour,
+                                                 weight == FontWeight::Bold);
+}
+
+void growToFitText(platform::TextField& field, double step) {
+    assert(step > 0);
+    const double missing = field.textBounds().height - field.height();
+    if (missing > 0) {
+        field.setHeight(field.height() + std::ceil(missing / step) * step);
+    }
+}
+
+}  // namespace tessaro
