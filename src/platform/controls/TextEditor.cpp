@@ -125,6 +125,7 @@ void TextEditor::takeFormatOf(const TextField& field) {
     _item->setProperty("horizontalAlignment", static_cast<int>(toQt(field.hAlign()) & ~Qt::AlignAbsolute));
     _item->setProperty("verticalAlignment",
                        static_cast<int>(field.vAlign() == VAlign::Top ? Qt::AlignTop : Qt::AlignVCenter));
+    _item->setProperty("topPadding", field.vAlign() == VAlign::Top ? 1 : 0);
     _item->setProperty("leftPadding", TextLayout::GUTTER);
     _item->setProperty("rightPadding", TextLayout::GUTTER);
 }

@@ -24,6 +24,15 @@ const QStringList& embeddedFamilies() {
     return families;
 }
 
+QString familyOf(const TextField& field) {
+    const QString name = toQt(field.fontName());
+    if (embeddedFamilies().contains(name) && !name.startsWith("Quicksand")) {
+        return name;
+    }
+    // The medium weight is a family of its own. Asked of the main one, it would be the system's thin regular.
+    return field.bold() ? "Quicksand" : "Quicksand Medium";
+}
+
 }  // namespace
 
 void loadEmbeddedFonts() {
@@ -31,8 +40,7 @@ void loadEmbeddedFonts() {
 }
 
 QFont fontOf(const TextField& field, double size) {
-    const QString name = toQt(field.fontName());
-    QFont font(QStringList{embeddedFamilies().contains(name) ? name : "Quicksand", "DejaVu Sans"});
+    QFont font(QStringList{familyOf(field), "DejaVu Sans"});
     font.setPixelSize(std::max(qRound(size), 1));
     font.setWeight(field.bold() ? QFont::Bold : QFont::Medium);
     font.setHintingPreference(QFont::PreferVerticalHinting);

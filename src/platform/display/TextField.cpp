@@ -1,9 +1,10 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/Filter.h"
 #include "platform/display/TextLayout.h"
 
-#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace platform {
@@ -14,6 +15,16 @@ Rectangle outToWholePixels(const Rectangle& area) {
     const double left = std::floor(area.x);
     const double top = std::floor(area.y);
     return {left, top, std::ceil(area.right()) - left, std::ceil(area.bottom()) - top};
+}
+
+Filter filterFor(const TextShadow& shadow) {
+    return {.kind = Filter::Kind::Shadow,
+            .blurX = shadow.blur,
+            .blurY = shadow.blur,
+            .distance = shadow.distance,
+            .angle = shadow.angleDegrees * std::numbers::pi / 180,
+            .colour = shadow.colour,
+            .alpha = shadow.alpha};
 }
 
 }  // namespace
@@ -124,8 +135,12 @@ std::vector<Patch> TextField::rasterise() const {
     if (bounds.isEmpty()) {
         return {};
     }
-    const Rectangle area = outToWholePixels(bounds.inflated(layout().overhang()));
-    const Bitmap glyphs = layout().draw(lines, area, _colour);
+    const Rectangle ink = bounds.inflated(layout().overhang());
+    const Rectangle area = outToWholePixels(_shadow ? filterFor(*_shadow).reach(ink) : ink);
+    Bitmap glyphs = layout().draw(lines, area, _colour);
+    if (_shadow) {
+        filterFor(*_shadow).applyTo(glyphs);
+    }
     return {{.area = area.translated({0, topOfText()}), .texture = Texture(glyphs)}};
 }
 

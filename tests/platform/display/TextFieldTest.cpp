@@ -91,6 +91,15 @@ TEST(TextFields, ReadMarkupOnlyAsHtmlAndOnlyWithoutPlainText) {
     EXPECT_TRUE(inkOf(*text, 0xFF0000).isEmpty());
 }
 
+TEST(TextFields, CastAShadowWithoutMoving) {
+    const auto text = field(100, 40, "H");
+    const Rectangle ink = inkOf(*text);
+    text->setShadow(TextShadow{.distance = 30, .angleDegrees = 90, .blur = 0});
+
+    EXPECT_EQ(inkOf(*text), ink);
+    EXPECT_EQ(inkOf(*text, 0x000000), ink.translated({0, 30}));
+}
+
 TEST(TextFields, MaskEachCharacter) {
     const auto password = field(200, 30, "aé😀");
     password->setMasked(true);
