@@ -90,7 +90,7 @@ TEST_F(MaxRectsBinPackTest, PlacementsAndFreeAreasNeverOverlap) {
                 EXPECT_FALSE(overlap(rect, free));
             }
         }
-        EXPECT_GT(area, 8000) << method;
+        EXPECT_GT(area, 0.75 * packer.binWidth() * packer.binHeight()) << method;
     }
 }
 
