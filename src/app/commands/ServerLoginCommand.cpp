@@ -1,5 +1,6 @@
 #include "app/commands/ServerLoginCommand.h"
 
+#include "app/constants/TessaroCopyConstants.h"
 #include "app/events/AccountCreationEvent.h"
 #include "app/events/ConnectionServiceEvent.h"
 #include "app/events/LoadingStatusEvent.h"
@@ -91,7 +92,10 @@ void ServerLoginCommand::onLoggedInElsewhere() {
 }
 
 void ServerLoginCommand::showLoggedInElsewherePanel() {
-    const auto panel = std::make_shared<AutoTextPanel>(PANEL);
+    const auto panel = std::make_shared<AutoTextPanel>(_metrics.scaleFactor(), _metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _uiFactory, _metrics.is3Gs());
+    panel->setDisableBackground(true);
+    panel->setText(TessaroCopyConstants::USER_ALREADY_LOGGED_IN_MESSAGE);
+    panel->addDismissButton(TessaroCopyConstants::BUTTON_TEXT_OKAY)->onClick(this, &ServerLoginCommand::startLoginRoute);
 
     // Only this one text panel gets a page mediator, so that it goes with the next page change.
     _mediatorMap.mapView<AutoTextPanel, BasePageMediator>();

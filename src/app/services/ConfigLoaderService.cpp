@@ -12,7 +12,7 @@
 namespace tessaro {
 
 void ConfigLoaderService::loadConfig() {
-    _request = _http.send({.url = _settings.webAddress("config.php")}, this,
+    _request = _http.send({.url = _settings.webRoot() + "/config.php"}, this,
                           std::bind_front(&ConfigLoaderService::onResponse, this));
 }
 

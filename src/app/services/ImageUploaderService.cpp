@@ -47,7 +47,7 @@ void ImageUploaderService::uploadImage(const platform::Bitmap& bitmap, const std
 }
 
 std::string ImageUploaderService::address() const {
-    std::string folder = _settings.uploadDir.empty() ? _settings.webAddress("facebookImage") : _settings.uploadDir;
+    std::string folder = _settings.uploadDir.empty() ? _settings.webRoot() + "/facebookImage/" : _settings.uploadDir;
     if (!folder.ends_with('/')) {
         folder += '/';
     }

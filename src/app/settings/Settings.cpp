@@ -4,16 +4,12 @@
 
 namespace tessaro {
 
-std::string Settings::webAddress(std::string_view path) const {
-    std::string root = webHost;
-    if (root.empty()) {
-        const bool isIPv6 = platform::contains(host, ":");
-        root = "http://" + (isIPv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
+std::string Settings::webRoot() const {
+    if (!webHost.empty()) {
+        return webHost.substr(0, webHost.find_last_not_of('/') + 1);
     }
-    if (!root.ends_with('/')) {
-        root += '/';
-    }
-    return root.append(path);
+    const bool isIPv6 = platform::contains(host, ":");
+    return "http://" + (isIPv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
 }
 
 }  // namespace tessaro

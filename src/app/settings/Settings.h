@@ -1,21 +1,17 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tessaro {
 
 /// What the program was started with: the command line, over the INI file, over harmless defaults.
 struct Settings {
-    struct WindowSize {
-        int width = 0;
-        int height = 0;
-    };
-
-    /// The address of a file or folder directly under the root of the publisher's web host.
-    [[nodiscard]] std::string webAddress(std::string_view path) const;
+    /// The root of the publisher's web host, without a closing slash.
+    [[nodiscard]] std::string webRoot() const;
 
     std::string host = "127.0.0.1";
     int port = 9110;
@@ -24,7 +20,7 @@ struct Settings {
 
     std::filesystem::path dataFolder;
     /// In logical pixels. None for the design size, or as much of it as the screen holds.
-    std::optional<WindowSize> size;
+    std::optional<platform::PixelSize> size;
     /// The device description, in which the screen metrics look for model names.
     std::string device;
     bool debug = false;

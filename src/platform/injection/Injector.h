@@ -62,6 +62,13 @@ public:
         return createWith<T>();
     }
 
+    /// Keeps an object for as long as the injector lives, without binding it.
+    template <class T>
+    T& keep(std::shared_ptr<T> object) {
+        _kept.push_back(object);
+        return *object;
+    }
+
 private:
     static constexpr std::size_t MAXIMUM_DEPENDENCIES = 16;
 
@@ -86,12 +93,6 @@ private:
         } else {
             static_assert(sizeof(T) == 0, "The class is abstract, or has no constructor that takes only references");
         }
-    }
-
-    template <class T>
-    T& keep(std::shared_ptr<T> object) {
-        _kept.push_back(object);
-        return *object;
     }
 
     void bind(std::type_index type, std::function<void*()> provider);

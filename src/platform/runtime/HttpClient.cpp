@@ -2,7 +2,6 @@
 
 #include "platform/runtime/QtText.h"
 
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -28,20 +27,6 @@ QByteArray encodeForm(const HttpFields& fields) {
     return pairs.join('&');
 }
 
-QHttpPart encodePart(const HttpFormPart& part) {
-    std::string disposition = "form-data; name=\"" + part.name + '"';
-    if (!part.fileName.empty()) {
-        disposition += "; filename=\"" + part.fileName + '"';
-    }
-    QHttpPart encoded;
-    encoded.setRawHeader("Content-Disposition", bytesOf(disposition));
-    if (!part.contentType.empty()) {
-        encoded.setRawHeader("Content-Type", bytesOf(part.contentType));
-    }
-    encoded.setBody(bytesOf(part.content));
-    return encoded;
-}
-
 QNetworkRequest headOf(const HttpRequest& request) {
     // Qt would also serve local files; an empty address fails like any other that leads nowhere.
     const QUrl url(toQt(request.url));
@@ -58,14 +43,8 @@ QNetworkRequest headOf(const HttpRequest& request) {
 
 QNetworkReply* start(QNetworkAccessManager& network, const HttpRequest& request) {
     QNetworkRequest head = headOf(request);
-    if (!request.parts.empty()) {
-        auto body = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-        for (const auto& part : request.parts) {
-            body->append(encodePart(part));
-        }
-        QNetworkReply* reply = network.post(head, body.get());
-        body.release()->setParent(reply);
-        return reply;
+    if (!request.body.empty()) {
+        return network.post(head, bytesOf(request.body));
     }
     if (!request.form.empty()) {
         head.setRawHeader("Content-Type", "application/x-www-form-urlencoded");

@@ -15,15 +15,7 @@ namespace platform {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
-/// One part of a multipart form: a text, or with a file name a file.
-struct HttpFormPart {
-    std::string name;
-    std::string content;
-    std::string fileName;
-    std::string contentType;
-};
-
-/// A GET, or with form fields or parts a POST. Only http and https addresses are served; certificates are checked.
+/// A GET, or with form fields or a body a POST. Only http and https addresses are served; certificates are checked.
 struct HttpRequest {
     enum class Redirects { Follow, Refuse };
 
@@ -31,8 +23,8 @@ struct HttpRequest {
     HttpFields headers;
     /// Sent as application/x-www-form-urlencoded.
     HttpFields form;
-    /// Sent as multipart/form-data.
-    std::vector<HttpFormPart> parts;
+    /// Sent as it is, under the content type among the headers.
+    std::string body;
     /// For the whole exchange. None waits for ever.
     std::optional<Milliseconds> timeout = std::chrono::seconds{15};
     Redirects redirects = Redirects::Follow;

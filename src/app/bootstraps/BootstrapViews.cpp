@@ -1,0 +1,19 @@
+#include "app/bootstraps/BootstrapViews.h"
+
+#include "app/mediators/DisconnectionPanelMediator.h"
+#include "app/mediators/LoadingPanelMediator.h"
+#include "app/modules/pagecontroller/BasePageMediator.h"
+#include "app/views/DisconnectionPanel.h"
+#include "app/views/FirstTimeLoadingPage.h"
+#include "app/views/panels/LoadingPanel.h"
+#include "platform/injection/MediatorMap.h"
+
+namespace tessaro {
+
+BootstrapViews::BootstrapViews(platform::MediatorMap& mediators) {
+    mediators.mapView<FirstTimeLoadingPage, BasePageMediator>();
+    mediators.mapView<LoadingPanel, LoadingPanelMediator>();
+    mediators.mapView<DisconnectionPanel, DisconnectionPanelMediator>();
+}
+
+}  // namespace tessaro

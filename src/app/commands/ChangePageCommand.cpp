@@ -1,0 +1,26 @@
+#include "app/commands/ChangePageCommand.h"
+
+#include "app/Main.h"
+#include "app/events/AdvertisementEvent.h"
+#include "app/views/FirstTimeLoadingPage.h"
+
+namespace tessaro {
+
+void ChangePageCommand::execute(const PageEvent& event) {
+    dispatch(AdvertisementEvent(AdvertisementEvent::TURN_ADVERTS_OFF));
+
+    if (event.type() == PageEvent::FIRST_TIME_LOADING_PAGE) {
+        _root.addNew<FirstTimeLoadingPage>(scale(), width(), height(), _uiFactory);
+        _stage.dispatchEvent(platform::Event(Main::COMPLETE));
+    }
+}
+
+UserStatsVO ChangePageCommand::userStats() const {
+    return _stats.userStats().value_or(UserStatsVO{});
+}
+
+std::string ChangePageCommand::playerName() const {
+    return _currentGame.coreInformation()->playerName.value_or(_userDetails.username().value_or(""));
+}
+
+}  // namespace tessaro
