@@ -1,6 +1,5 @@
 #include "app/commands/FriendsCheck.h"
 
-#include "app/commands/RunTimeMappings.h"
 #include "app/services/IServerConnectionService.h"
 #include "platform/events/OwnedCallback.h"
 

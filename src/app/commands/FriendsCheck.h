@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/RunTimeMappings.h"
 #include "app/models/IConnectionServiceModel.h"
 #include "app/services/IFacebookService.h"
 #include "platform/events/Owner.h"
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace tessaro {
-
-class RunTimeMappings;
 
 /// Asks the game server which of the player's Facebook friends have an account, and marks them in the Facebook
 /// service's list.

@@ -1,7 +1,5 @@
 #include "app/models/UserStatsModel.h"
 
-#include "app/services/IUserDetailsService.h"
-
 namespace tessaro {
 
 UserStatsModel::UserStatsModel(platform::Scheduler& scheduler, IUserDetailsService& userDetails)

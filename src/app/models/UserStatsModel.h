@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/IUserStatsModel.h"
+#include "app/services/IUserDetailsService.h"
 #include "platform/events/Owner.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -8,8 +9,6 @@
 #include <utility>
 
 namespace tessaro {
-
-class IUserDetailsService;
 
 /// Forgets everything along with the login details, so that nothing of one account shows under the next.
 class UserStatsModel final : public IUserStatsModel, public platform::Owner {

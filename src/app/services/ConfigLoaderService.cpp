@@ -2,7 +2,6 @@
 
 #include "app/constants/TessaroCopyConstants.h"
 #include "app/events/MaintenanceEvent.h"
-#include "app/settings/Settings.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Trace.h"
 #include "platform/runtime/XmlElement.h"

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/services/IConfigLoaderService.h"
+#include "app/settings/Settings.h"
 #include "platform/runtime/HttpClient.h"
 
 #include <memory>
 
 namespace tessaro {
-
-struct Settings;
 
 /// Reads "config.php" from the publisher's web host, afresh for each request.
 class ConfigLoaderService final : public IConfigLoaderService {

@@ -2,7 +2,6 @@
 
 #include "app/events/FacebookPostEvent.h"
 #include "app/events/LoadingStatusEvent.h"
-#include "app/settings/Settings.h"
 
 namespace tessaro {
 

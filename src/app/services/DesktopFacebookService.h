@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/services/IFacebookService.h"
+#include "app/settings/Settings.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <utility>
 
 namespace tessaro {
-
-struct Settings;
 
 /// Stands in for Facebook on a device without it, with a canned player and three canned friends. Nothing leaves the
 /// machine, and every answer comes at once.

@@ -1,6 +1,5 @@
 #include "app/services/FlurryService.h"
 
-#include "app/settings/Settings.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Trace.h"
 

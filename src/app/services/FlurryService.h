@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/services/IFlurryService.h"
+#include "app/settings/Settings.h"
 #include "platform/extensions/AnalyticsExtension.h"
 
 #include <stdexcept>
 
 namespace tessaro {
-
-struct Settings;
 
 /// An analytics event was given a key without its value.
 class MismatchedPairsError final : public std::invalid_argument {

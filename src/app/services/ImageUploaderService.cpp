@@ -1,6 +1,5 @@
 #include "app/services/ImageUploaderService.h"
 
-#include "app/settings/Settings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/runtime/Trace.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/IImageUploaderService.h"
+#include "app/settings/Settings.h"
 #include "platform/runtime/HttpClient.h"
 #include "platform/runtime/Random.h"
 
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace tessaro {
-
-struct Settings;
 
 /// Uploads a picture as a PNG file in a multipart form.
 class ImageUploaderService final : public IImageUploaderService {
