@@ -13,7 +13,8 @@
 namespace tessaro {
 
 platform::PixelSize Main::windowSizeFor(platform::PixelSize screen) {
-    const double scale = std::min({1.0, static_cast<double>(screen.width) / stageWidth, static_cast<double>(screen.height) / stageHeight});
+    const double scale = std::min(
+        {1.0, static_cast<double>(screen.width) / stageWidth, static_cast<double>(screen.height) / stageHeight});
     return {static_cast<int>(std::lround(stageWidth * scale)), static_cast<int>(std::lround(stageHeight * scale))};
 }
 

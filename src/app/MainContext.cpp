@@ -37,10 +37,12 @@ void MainContext::bindEnvironment() {
     injector().mapValue<Settings>(settings);
     injector().mapValue<platform::Extensions>(_environment.extensions);
     injector().mapValue<platform::LocalStores>(std::make_shared<platform::LocalStores>(settings.dataFolder));
-    injector().mapValue<platform::CredentialStore>(std::make_shared<platform::KeychainStore>(settings.dataFolder, "password"));
+    injector().mapValue<platform::CredentialStore>(
+        std::make_shared<platform::KeychainStore>(settings.dataFolder, "password"));
     injector().mapSingleton<platform::HttpClient>();
 
-    TessaroCopyConstants::setAddresses({.websiteUrl = settings.websiteURL, .webHostUrl = settings.webRoot(), .supportEmail = settings.supportEmail});
+    TessaroCopyConstants::setAddresses(
+        {.websiteUrl = settings.websiteURL, .webHostUrl = settings.webRoot(), .supportEmail = settings.supportEmail});
 }
 
 }  // namespace tessaro

@@ -77,8 +77,11 @@ void mapStartUp(CommandMap& commands) {
 }
 
 void mapConnection(CommandMap& commands) {
-    commands.mapEvent<ResizePlayAreaForAdvertisements>(ConnectionServiceEvent::CONNECTION_ESTABLISHED, CommandMap::Runs::Once);
-    map<ServerConnectionCommand>(commands, ConnectionServiceEvent::CONNECT, ConnectionServiceEvent::CONNECTION_ESTABLISHED, ConnectionServiceEvent::CONNECTION_HAS_FAILED, ConnectionServiceEvent::SERVER_KILL_CONNECT);
+    commands.mapEvent<ResizePlayAreaForAdvertisements>(ConnectionServiceEvent::CONNECTION_ESTABLISHED,
+                                                       CommandMap::Runs::Once);
+    map<ServerConnectionCommand>(
+        commands, ConnectionServiceEvent::CONNECT, ConnectionServiceEvent::CONNECTION_ESTABLISHED,
+        ConnectionServiceEvent::CONNECTION_HAS_FAILED, ConnectionServiceEvent::SERVER_KILL_CONNECT);
     map<LoadingDialVisualCommand>(commands, LoadingStatusEvent::START);
     map<DisconnectionPanelCommand>(commands, DisconnectionPanelEvent::SHOW_PANEL);
 }
@@ -86,34 +89,50 @@ void mapConnection(CommandMap& commands) {
 void mapFacebook(CommandMap& commands) {
     map<LoginToFacebookCommand>(commands, FacebookLoginEvent::LOGIN_TO_FACEBOOK);
     map<PostToFacebookCommand>(commands, FacebookPostEvent::POST_TO_FACEBOOK);
-    map<ValidateFriendsListCommand>(commands, FacebookFriendListEvent::UPDATE_AND_VALIDATE_FRIENDS_LIST, FacebookFriendListEvent::VALIDATE_FRIENDS_LIST);
+    map<ValidateFriendsListCommand>(commands, FacebookFriendListEvent::UPDATE_AND_VALIDATE_FRIENDS_LIST,
+                                    FacebookFriendListEvent::VALIDATE_FRIENDS_LIST);
 }
 
 void mapAccount(CommandMap& commands) {
-    map<ServerLoginCommand>(commands, LoginEvent::ATTEMPT_FACEBOOK_LOGIN, LoginEvent::USER_LOGGED_IN_ELSEWHERE, LoginEvent::ATTEMPT_EMAIL_CHECK, LoginEvent::ATTEMPT_EMAIL_LOGIN, LoginEvent::LOGOUT);
+    map<ServerLoginCommand>(commands, LoginEvent::ATTEMPT_FACEBOOK_LOGIN, LoginEvent::USER_LOGGED_IN_ELSEWHERE,
+                            LoginEvent::ATTEMPT_EMAIL_CHECK, LoginEvent::ATTEMPT_EMAIL_LOGIN, LoginEvent::LOGOUT);
     map<StoreCurrentUserIDCommand>(commands, LoginEvent::RESPONSE_EMAIL_CHECKED);
-    map<CreateAccountCommand>(commands, AccountCreationEvent::GOTO_ACCOUNT_CREATION, AccountCreationEvent::CREATE_ACCOUNT_EMAIL, AccountCreationEvent::ACCOUNT_CREATION_SUCCESS);
+    map<CreateAccountCommand>(commands, AccountCreationEvent::GOTO_ACCOUNT_CREATION,
+                              AccountCreationEvent::CREATE_ACCOUNT_EMAIL,
+                              AccountCreationEvent::ACCOUNT_CREATION_SUCCESS);
     map<LoginAttemptCommand>(commands, LoginEvent::ATTEMPT_SUCCESS, LoginEvent::ATTEMPT_FAILED);
     map<ChangePasswordCommand>(commands, ChangePasswordEvent::CHANGE_PASSWORD);
-    map<HandleUserStatsCommand>(commands, UserStatsDataEvent::UPDATE_STATS, UserStatsDataEvent::REQUEST_STATS, UserStatsDataEvent::REQUEST_TODAYS_SCORES, UserStatsDataEvent::REQUEST_ALL_TIME_SCORES, UserStatsDataEvent::RECEIVE_TODAYS_SCORES, UserStatsDataEvent::RECEIVE_ALL_TIME_SCORES);
+    map<HandleUserStatsCommand>(commands, UserStatsDataEvent::UPDATE_STATS, UserStatsDataEvent::REQUEST_STATS,
+                                UserStatsDataEvent::REQUEST_TODAYS_SCORES, UserStatsDataEvent::REQUEST_ALL_TIME_SCORES,
+                                UserStatsDataEvent::RECEIVE_TODAYS_SCORES, UserStatsDataEvent::RECEIVE_ALL_TIME_SCORES);
 }
 
 void mapGames(CommandMap& commands) {
     map<HandleServiceMappingBeforeCreatingGameCommand>(commands, CreateGameEvent::CREATE_GAME);
-    map<HandleServiceMappingBeforeCreatingGameCommand>(commands, JoinOrLeaveRoomEvent::PRE_JOIN_ROOM, JoinOrLeaveRoomEvent::LEAVE_PASS_AND_PLAY_ROOM);
-    map<HandleCreateGameCommand>(commands, CreateGameEvent::CREATE, CreateGameEvent::INVITE_WITH_FACEBOOK, CreateGameEvent::INVITE_WITH_EMAIL);
+    map<HandleServiceMappingBeforeCreatingGameCommand>(commands, JoinOrLeaveRoomEvent::PRE_JOIN_ROOM,
+                                                       JoinOrLeaveRoomEvent::LEAVE_PASS_AND_PLAY_ROOM);
+    map<HandleCreateGameCommand>(commands, CreateGameEvent::CREATE, CreateGameEvent::INVITE_WITH_FACEBOOK,
+                                 CreateGameEvent::INVITE_WITH_EMAIL);
     map<HandleJoinOrLeaveGameCommand>(commands, JoinOrLeaveRoomEvent::JOIN_ROOM, JoinOrLeaveRoomEvent::LEAVE_ROOM);
-    map<GameListCommand>(commands, GameListEvent::REQUEST_ALL, GameListEvent::RECEIVED_GAME_LIST, GameListEvent::UPDATE_SINGLE_GAME, GameListEvent::LISTEN_FOR_UPDATES_TO_INDIVIDUAL_GAMES, GameListEvent::STOP_LISTENING_FOR_UPDATES_TO_INDIVIDUAL_GAMES);
-    map<CurrentGameUpdateCommand>(commands, GameUpdateEvent::JOIN_GAME, GameUpdateEvent::TURN_TAKEN, GameUpdateEvent::TAKE_TURN, GameUpdateEvent::CANCEL_GAME, GameUpdateEvent::DELETE_GAME);
+    map<GameListCommand>(commands, GameListEvent::REQUEST_ALL, GameListEvent::RECEIVED_GAME_LIST,
+                         GameListEvent::UPDATE_SINGLE_GAME, GameListEvent::LISTEN_FOR_UPDATES_TO_INDIVIDUAL_GAMES,
+                         GameListEvent::STOP_LISTENING_FOR_UPDATES_TO_INDIVIDUAL_GAMES);
+    map<CurrentGameUpdateCommand>(commands, GameUpdateEvent::JOIN_GAME, GameUpdateEvent::TURN_TAKEN,
+                                  GameUpdateEvent::TAKE_TURN, GameUpdateEvent::CANCEL_GAME,
+                                  GameUpdateEvent::DELETE_GAME);
     map<CurrentGameChatCommand>(commands, ChatUpdateEvent::SEND_MESSAGE);
     map<SendEmailCommand>(commands, SendTessaroEmailEvent::SEND_INVITE_EMAIL);
 }
 
 void mapDevice(CommandMap& commands) {
-    map<UpdateBackgroundCommand>(commands, BackgroundColourEvent::DRAW_BACKGROUND, BackgroundColourEvent::CHANGE_COLOUR);
+    map<UpdateBackgroundCommand>(commands, BackgroundColourEvent::DRAW_BACKGROUND,
+                                 BackgroundColourEvent::CHANGE_COLOUR);
     map<UpdateCurrentSoundSettingCommand>(commands, SoundSettingEvent::CHANGE_SOUND_SETTING);
-    map<PushNotificationRecievedCommand>(commands, TessaroPushNotificationEvent::NOTIFICATION_RECEIEVED, TessaroPushNotificationEvent::TOKEN_REVEIVED);
-    map<AdvertisementCommandAndroidOnly>(commands, AdvertisementEvent::TURN_ADVERTS_ON, AdvertisementEvent::TURN_ADVERTS_OFF, AdvertisementEvent::INITIALISE_ADVERT_ENVIRONMENT);
+    map<PushNotificationRecievedCommand>(commands, TessaroPushNotificationEvent::NOTIFICATION_RECEIEVED,
+                                         TessaroPushNotificationEvent::TOKEN_REVEIVED);
+    map<AdvertisementCommandAndroidOnly>(commands, AdvertisementEvent::TURN_ADVERTS_ON,
+                                         AdvertisementEvent::TURN_ADVERTS_OFF,
+                                         AdvertisementEvent::INITIALISE_ADVERT_ENVIRONMENT);
 }
 
 void mapPages(CommandMap& commands) {

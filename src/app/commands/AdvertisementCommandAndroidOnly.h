@@ -12,7 +12,9 @@ namespace tessaro {
 /// Sets the advert environment up. No banner is ever shown, so every other request frees its space.
 class AdvertisementCommandAndroidOnly final : public platform::Command<AdvertisementEvent> {
 public:
-    AdvertisementCommandAndroidOnly(IAdvertsSettingsModel& adverts, IScaleFactorModel& metrics, const platform::Extensions& extensions, const Settings& settings) : _adverts(adverts), _metrics(metrics), _extensions(extensions), _settings(settings) {}
+    AdvertisementCommandAndroidOnly(IAdvertsSettingsModel& adverts, IScaleFactorModel& metrics,
+                                    const platform::Extensions& extensions, const Settings& settings)
+        : _adverts(adverts), _metrics(metrics), _extensions(extensions), _settings(settings) {}
 
     void execute(const AdvertisementEvent& event) override;
 

@@ -23,7 +23,22 @@ namespace tessaro {
 /// after the page controller has torn the old page down.
 class ChangePageCommand final : public platform::Command<PageEvent> {
 public:
-    ChangePageCommand(IScaleFactorModel& metrics, IUITextureFactory& uiFactory, ICardTextureFactory& cardFactory, ISlateTextureFactory& slateFactory, IFacebookService& facebook, IUserDetailsService& userDetails, IAppSettingService& appSettings, ICurrentGameModel& currentGame, IUserStatsModel& stats, IConnectionStateModel& connectionState, platform::Sprite& root, platform::Stage& stage) : _metrics(metrics), _uiFactory(uiFactory), _cardFactory(cardFactory), _slateFactory(slateFactory), _facebook(facebook), _userDetails(userDetails), _appSettings(appSettings), _currentGame(currentGame), _stats(stats), _connectionState(connectionState), _root(root), _stage(stage) {}
+    ChangePageCommand(IScaleFactorModel& metrics, IUITextureFactory& uiFactory, ICardTextureFactory& cardFactory,
+                      ISlateTextureFactory& slateFactory, IFacebookService& facebook, IUserDetailsService& userDetails,
+                      IAppSettingService& appSettings, ICurrentGameModel& currentGame, IUserStatsModel& stats,
+                      IConnectionStateModel& connectionState, platform::Sprite& root, platform::Stage& stage)
+        : _metrics(metrics),
+          _uiFactory(uiFactory),
+          _cardFactory(cardFactory),
+          _slateFactory(slateFactory),
+          _facebook(facebook),
+          _userDetails(userDetails),
+          _appSettings(appSettings),
+          _currentGame(currentGame),
+          _stats(stats),
+          _connectionState(connectionState),
+          _root(root),
+          _stage(stage) {}
 
     void execute(const PageEvent& event) override;
 

@@ -10,7 +10,8 @@ namespace tessaro {
 /// Changes the password. The server confirms nothing, so a change counts as done once it is sent.
 class ChangePasswordCommand final : public platform::Command<ChangePasswordEvent> {
 public:
-    ChangePasswordCommand(IServerConnectionService& service, IUserDetailsService& userDetails) : _service(service), _userDetails(userDetails) {}
+    ChangePasswordCommand(IServerConnectionService& service, IUserDetailsService& userDetails)
+        : _service(service), _userDetails(userDetails) {}
 
     void execute(const ChangePasswordEvent& event) override;
 

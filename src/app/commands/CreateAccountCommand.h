@@ -10,7 +10,8 @@ namespace tessaro {
 /// Creates an account for the checked e-mail address, and logs a new account in.
 class CreateAccountCommand final : public platform::Command<AccountCreationEvent> {
 public:
-    CreateAccountCommand(IServerConnectionService& service, IUserDetailsService& userDetails) : _service(service), _userDetails(userDetails) {}
+    CreateAccountCommand(IServerConnectionService& service, IUserDetailsService& userDetails)
+        : _service(service), _userDetails(userDetails) {}
 
     void execute(const AccountCreationEvent& event) override;
 

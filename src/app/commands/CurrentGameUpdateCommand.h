@@ -12,7 +12,8 @@ namespace tessaro {
 /// Opens, plays, cancels and deletes games, through whichever game service is bound.
 class CurrentGameUpdateCommand final : public platform::Command<GameUpdateEvent> {
 public:
-    CurrentGameUpdateCommand(IServerConnectionService& service, ICurrentGameModel& model) : _service(service), _model(model) {}
+    CurrentGameUpdateCommand(IServerConnectionService& service, ICurrentGameModel& model)
+        : _service(service), _model(model) {}
 
     void execute(const GameUpdateEvent& event) override;
 

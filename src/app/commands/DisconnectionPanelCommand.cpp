@@ -5,7 +5,9 @@
 namespace tessaro {
 
 void DisconnectionPanelCommand::execute(const DisconnectionPanelEvent& event) {
-    _root.addNew<DisconnectionPanel>(_metrics.scaleFactor(), _metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _metrics.is3Gs(), _uiFactory, event.showDismissButton, event.message, event.reconnectOnDismiss, event.disableBackground);
+    _root.addNew<DisconnectionPanel>(
+        _metrics.scaleFactor(), _metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _metrics.is3Gs(),
+        _uiFactory, event.showDismissButton, event.message, event.reconnectOnDismiss, event.disableBackground);
 }
 
 }  // namespace tessaro

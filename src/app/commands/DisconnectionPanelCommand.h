@@ -11,7 +11,8 @@ namespace tessaro {
 /// Puts a disconnection panel on top of everything.
 class DisconnectionPanelCommand final : public platform::Command<DisconnectionPanelEvent> {
 public:
-    DisconnectionPanelCommand(IScaleFactorModel& metrics, IUITextureFactory& uiFactory, platform::Sprite& root) : _metrics(metrics), _uiFactory(uiFactory), _root(root) {}
+    DisconnectionPanelCommand(IScaleFactorModel& metrics, IUITextureFactory& uiFactory, platform::Sprite& root)
+        : _metrics(metrics), _uiFactory(uiFactory), _root(root) {}
 
     void execute(const DisconnectionPanelEvent& event) override;
 

@@ -10,7 +10,8 @@ namespace tessaro {
 /// Creates a game, or invites an opponent to one.
 class HandleCreateGameCommand final : public platform::Command<CreateGameEvent> {
 public:
-    HandleCreateGameCommand(IServerConnectionService& service, IUserDetailsService& userDetails) : _service(service), _userDetails(userDetails) {}
+    HandleCreateGameCommand(IServerConnectionService& service, IUserDetailsService& userDetails)
+        : _service(service), _userDetails(userDetails) {}
 
     void execute(const CreateGameEvent& event) override;
 

@@ -10,7 +10,8 @@ namespace tessaro {
 /// Enters a game, or leaves the open one.
 class HandleJoinOrLeaveGameCommand final : public platform::Command<JoinOrLeaveRoomEvent> {
 public:
-    HandleJoinOrLeaveGameCommand(IServerConnectionService& service, ICurrentGameModel& model) : _service(service), _model(model) {}
+    HandleJoinOrLeaveGameCommand(IServerConnectionService& service, ICurrentGameModel& model)
+        : _service(service), _model(model) {}
 
     void execute(const JoinOrLeaveRoomEvent& event) override;
 

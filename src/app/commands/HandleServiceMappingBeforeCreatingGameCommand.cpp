@@ -26,7 +26,8 @@ void HandleServiceMappingBeforeCreatingGameCommand::execute(const platform::Even
 
 void HandleServiceMappingBeforeCreatingGameCommand::create(const CreateGameEvent& request) {
     if (bindServiceFor(request.gameType == TessaroGameConstants::PASS_AND_PLAY_GAME ? Game::Local : Game::Online)) {
-        dispatch(CreateGameEvent(CreateGameEvent::CREATE, request.gameType, request.stake, request.friendInvitedID, request.myName));
+        dispatch(CreateGameEvent(CreateGameEvent::CREATE, request.gameType, request.stake, request.friendInvitedID,
+                                 request.myName));
     }
 }
 
@@ -53,7 +54,8 @@ void HandleServiceMappingBeforeCreatingGameCommand::mapPassAndPlay() {
 }
 
 void HandleServiceMappingBeforeCreatingGameCommand::mapSyndar() {
-    const bool wasLinkLostMeanwhile = _services.connectionStateAtUnmapping() && !_services.syndarConnectionService().isConnected();
+    const bool wasLinkLostMeanwhile =
+        _services.connectionStateAtUnmapping() && !_services.syndarConnectionService().isConnected();
     if (wasLinkLostMeanwhile) {
         reportLostLink();
     } else {

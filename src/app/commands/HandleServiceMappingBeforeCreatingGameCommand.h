@@ -13,7 +13,10 @@ namespace tessaro {
 /// Binds the right game service before a game is created or joined, after a local game is left, and on a Reconnect.
 class HandleServiceMappingBeforeCreatingGameCommand final : public platform::Command<> {
 public:
-    HandleServiceMappingBeforeCreatingGameCommand(IConnectionServiceModel& services, IConnectionStateModel& connectionState, RunTimeMappings& mappings, platform::Scheduler& scheduler) : _services(services), _connectionState(connectionState), _mappings(mappings), _scheduler(scheduler) {}
+    HandleServiceMappingBeforeCreatingGameCommand(IConnectionServiceModel& services,
+                                                  IConnectionStateModel& connectionState, RunTimeMappings& mappings,
+                                                  platform::Scheduler& scheduler)
+        : _services(services), _connectionState(connectionState), _mappings(mappings), _scheduler(scheduler) {}
 
     void execute(const platform::Event& event) override;
 

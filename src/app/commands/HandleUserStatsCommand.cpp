@@ -18,7 +18,8 @@ void HandleUserStatsCommand::execute(const UserStatsDataEvent& event) {
     } else if (event.type() == UserStatsDataEvent::RECEIVE_TODAYS_SCORES) {
         _model.setTodaysScores(event.leaderboardVector);
         _model.setUserTodayScoreRank(event.userScoreVO);
-        dispatch(UserStatsDataEvent(UserStatsDataEvent::PROCESSED_TODAYS_SCORES, {}, event.leaderboardVector, event.userScoreVO));
+        dispatch(UserStatsDataEvent(UserStatsDataEvent::PROCESSED_TODAYS_SCORES, {}, event.leaderboardVector,
+                                    event.userScoreVO));
     }
 }
 
@@ -52,7 +53,8 @@ void HandleUserStatsCommand::serveAllTimeScores() {
 }
 
 void HandleUserStatsCommand::announceAllTimeScores() {
-    dispatch(UserStatsDataEvent(UserStatsDataEvent::PROCESSED_ALL_TIME_SCORES, {}, _model.allTimeScores(), _model.userAllTimeScoreRank()));
+    dispatch(UserStatsDataEvent(UserStatsDataEvent::PROCESSED_ALL_TIME_SCORES, {}, _model.allTimeScores(),
+                                _model.userAllTimeScoreRank()));
 }
 
 }  // namespace tessaro

@@ -12,7 +12,9 @@ namespace tessaro {
 /// Serves statistics and leaderboards from the model where it can, and keeps what the game service sends.
 class HandleUserStatsCommand final : public platform::Command<UserStatsDataEvent> {
 public:
-    HandleUserStatsCommand(IServerConnectionService& service, IUserStatsModel& model, IUserDetailsService& userDetails, IConnectionStateModel& connectionState) : _service(service), _model(model), _userDetails(userDetails), _connectionState(connectionState) {}
+    HandleUserStatsCommand(IServerConnectionService& service, IUserStatsModel& model, IUserDetailsService& userDetails,
+                           IConnectionStateModel& connectionState)
+        : _service(service), _model(model), _userDetails(userDetails), _connectionState(connectionState) {}
 
     void execute(const UserStatsDataEvent& event) override;
 

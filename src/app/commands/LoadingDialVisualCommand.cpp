@@ -5,7 +5,8 @@
 namespace tessaro {
 
 void LoadingDialVisualCommand::execute(const LoadingStatusEvent& /*event*/) {
-    _root.addNew<LoadingPanel>(_metrics.scaleFactor(), _metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _uiFactory, _metrics.is3Gs());
+    _root.addNew<LoadingPanel>(_metrics.scaleFactor(), _metrics.stageFullScreenWidth(),
+                               _metrics.stageFullScreenHeight(), _uiFactory, _metrics.is3Gs());
 }
 
 }  // namespace tessaro

@@ -11,7 +11,8 @@ namespace tessaro {
 /// Puts the loading dial on top of everything. While one shows, its mediator keeps further requests from getting here.
 class LoadingDialVisualCommand final : public platform::Command<LoadingStatusEvent> {
 public:
-    LoadingDialVisualCommand(IScaleFactorModel& metrics, IUITextureFactory& uiFactory, platform::Sprite& root) : _metrics(metrics), _uiFactory(uiFactory), _root(root) {}
+    LoadingDialVisualCommand(IScaleFactorModel& metrics, IUITextureFactory& uiFactory, platform::Sprite& root)
+        : _metrics(metrics), _uiFactory(uiFactory), _root(root) {}
 
     void execute(const LoadingStatusEvent& event) override;
 

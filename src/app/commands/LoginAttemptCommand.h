@@ -11,7 +11,8 @@ namespace tessaro {
 /// Leads on from the server's answer to a login: to the home page, or back to the login page.
 class LoginAttemptCommand final : public platform::Command<LoginEvent> {
 public:
-    LoginAttemptCommand(IUserDetailsService& userDetails, IPushNotificationService& push, IFlurryService& analytics) : _userDetails(userDetails), _push(push), _analytics(analytics) {}
+    LoginAttemptCommand(IUserDetailsService& userDetails, IPushNotificationService& push, IFlurryService& analytics)
+        : _userDetails(userDetails), _push(push), _analytics(analytics) {}
 
     void execute(const LoginEvent& event) override;
 

@@ -12,7 +12,8 @@ namespace tessaro {
 /// the app into the background, so the link is kept open meanwhile.
 class LoginToFacebookCommand final : public platform::Command<FacebookLoginEvent> {
 public:
-    LoginToFacebookCommand(IFacebookService& facebook, FriendsCheck& friendsCheck, RunTimeMappings& mappings) : _facebook(facebook), _friendsCheck(friendsCheck), _mappings(mappings) {}
+    LoginToFacebookCommand(IFacebookService& facebook, FriendsCheck& friendsCheck, RunTimeMappings& mappings)
+        : _facebook(facebook), _friendsCheck(friendsCheck), _mappings(mappings) {}
 
     void execute(const FacebookLoginEvent& event) override;
 

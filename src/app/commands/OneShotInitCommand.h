@@ -10,7 +10,8 @@ namespace tessaro {
 /// The first step after the bootstraps: the game services, the screen metrics, the background and the adverts.
 class OneShotInitCommand final : public platform::Command<> {
 public:
-    OneShotInitCommand(IConnectionServiceModel& services, IScaleFactorModel& metrics, platform::Injector& injector) : _services(services), _metrics(metrics), _injector(injector) {}
+    OneShotInitCommand(IConnectionServiceModel& services, IScaleFactorModel& metrics, platform::Injector& injector)
+        : _services(services), _metrics(metrics), _injector(injector) {}
 
     void execute(const platform::Event& event) override;
 

@@ -10,8 +10,10 @@ void PostToFacebookCommand::execute(const FacebookPostEvent& event) {
         finish(FacebookPostEvent::POST_FAILED);
     } else if (event.imageAsBitmapData) {
         detain();
-        _uploader.addEventListener(IImageUploaderService::COMPLETE, this, [this] { finish(FacebookPostEvent::POST_COMPLETE); });
-        _uploader.addEventListener(IImageUploaderService::FAILED, this, [this] { finish(FacebookPostEvent::POST_FAILED); });
+        _uploader.addEventListener(IImageUploaderService::COMPLETE, this,
+                                   [this] { finish(FacebookPostEvent::POST_COMPLETE); });
+        _uploader.addEventListener(IImageUploaderService::FAILED, this,
+                                   [this] { finish(FacebookPostEvent::POST_FAILED); });
         _uploader.uploadImage(*event.imageAsBitmapData, _facebook.tokenID(), event.message, friendID);
     } else {
         _facebook.post({

@@ -10,7 +10,8 @@ namespace tessaro {
 /// Posts to Facebook: a picture by way of the publisher's web host, anything else through the feed dialog.
 class PostToFacebookCommand final : public platform::Command<FacebookPostEvent> {
 public:
-    PostToFacebookCommand(IFacebookService& facebook, IImageUploaderService& uploader) : _facebook(facebook), _uploader(uploader) {}
+    PostToFacebookCommand(IFacebookService& facebook, IImageUploaderService& uploader)
+        : _facebook(facebook), _uploader(uploader) {}
 
     void execute(const FacebookPostEvent& event) override;
 

@@ -6,7 +6,8 @@ namespace tessaro {
 
 void SendEmailCommand::execute(const SendTessaroEmailEvent& event) {
     const std::string senderName = event.from.empty() ? _userDetails.username().value_or("") : event.from;
-    _service.sendEmail(event.to, TessaroCopyConstants::INVITE_EMAIL_FROM, TessaroCopyConstants::INVITE_EMAIL_SUBJECT, TessaroCopyConstants::inviteEmailFrom(senderName));
+    _service.sendEmail(event.to, TessaroCopyConstants::INVITE_EMAIL_FROM, TessaroCopyConstants::INVITE_EMAIL_SUBJECT,
+                       TessaroCopyConstants::inviteEmailFrom(senderName));
 }
 
 }  // namespace tessaro

@@ -10,7 +10,8 @@ namespace tessaro {
 /// Has the game server mail an invitation to someone without an account.
 class SendEmailCommand final : public platform::Command<SendTessaroEmailEvent> {
 public:
-    SendEmailCommand(IServerConnectionService& service, IUserDetailsService& userDetails) : _service(service), _userDetails(userDetails) {}
+    SendEmailCommand(IServerConnectionService& service, IUserDetailsService& userDetails)
+        : _service(service), _userDetails(userDetails) {}
 
     void execute(const SendTessaroEmailEvent& event) override;
 

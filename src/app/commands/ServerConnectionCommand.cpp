@@ -35,12 +35,14 @@ void ServerConnectionCommand::execute(const platform::Event& event) {
 void ServerConnectionCommand::onEstablished() {
     _connectionState.saveConnectionState(true);
     // A password without an account to go with it would start a login that the server never answers.
-    if (_userDetails.hasHardDetails() && _userDetails.facebookID().empty() && _userDetails.userID().value_or("").empty()) {
+    if (_userDetails.hasHardDetails() && _userDetails.facebookID().empty() &&
+        _userDetails.userID().value_or("").empty()) {
         _userDetails.reset();
     }
 
     if (_userDetails.hasDetails()) {
-        commandMap().mapEvent<LogOutAndClearLocalDataCommand>(LoginEvent::ATTEMPT_FAILED, platform::CommandMap::Runs::Once);
+        commandMap().mapEvent<LogOutAndClearLocalDataCommand>(LoginEvent::ATTEMPT_FAILED,
+                                                              platform::CommandMap::Runs::Once);
         dispatch(automaticLogin());
     } else {
         dispatch(LoadingStatusEvent(LoadingStatusEvent::COMPLETE, 1));
@@ -52,9 +54,11 @@ void ServerConnectionCommand::onEstablished() {
 LoginEvent ServerConnectionCommand::automaticLogin() const {
     const std::string facebookID = _userDetails.facebookID();
     if (facebookID.empty()) {
-        return LoginEvent(LoginEvent::ATTEMPT_EMAIL_LOGIN, "", _userDetails.password().value_or(""), "", _userDetails.userID().value_or(""));
+        return LoginEvent(LoginEvent::ATTEMPT_EMAIL_LOGIN, "", _userDetails.password().value_or(""), "",
+                          _userDetails.userID().value_or(""));
     }
-    return LoginEvent(LoginEvent::ATTEMPT_FACEBOOK_LOGIN, _userDetails.username().value_or(""), facebookID, _userDetails.emailAddress().value_or(""), facebookID);
+    return LoginEvent(LoginEvent::ATTEMPT_FACEBOOK_LOGIN, _userDetails.username().value_or(""), facebookID,
+                      _userDetails.emailAddress().value_or(""), facebookID);
 }
 
 void ServerConnectionCommand::onFailed() {
@@ -62,7 +66,8 @@ void ServerConnectionCommand::onFailed() {
     if (_userDetails.hasDetails()) {
         startOfflineModeSoon(TessaroCopyConstants::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY);
     } else {
-        dispatch(DisconnectionPanelEvent(DisconnectionPanelEvent::SHOW_PANEL, true, TessaroCopyConstants::CONNECTION_FAILURE_CAN_NOT_CONNECT));
+        dispatch(DisconnectionPanelEvent(DisconnectionPanelEvent::SHOW_PANEL, true,
+                                         TessaroCopyConstants::CONNECTION_FAILURE_CAN_NOT_CONNECT));
     }
 }
 

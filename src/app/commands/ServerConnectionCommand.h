@@ -15,7 +15,14 @@ namespace tessaro {
 /// Connects, logs in from the stored details once the link is up, and switches to offline play when it is not.
 class ServerConnectionCommand final : public platform::Command<> {
 public:
-    ServerConnectionCommand(IServerConnectionService& service, IUserDetailsService& userDetails, IConnectionStateModel& connectionState, RunTimeMappings& mappings, platform::Scheduler& scheduler) : _service(service), _userDetails(userDetails), _connectionState(connectionState), _mappings(mappings), _scheduler(scheduler) {}
+    ServerConnectionCommand(IServerConnectionService& service, IUserDetailsService& userDetails,
+                            IConnectionStateModel& connectionState, RunTimeMappings& mappings,
+                            platform::Scheduler& scheduler)
+        : _service(service),
+          _userDetails(userDetails),
+          _connectionState(connectionState),
+          _mappings(mappings),
+          _scheduler(scheduler) {}
 
     void execute(const platform::Event& event) override;
 

@@ -42,9 +42,12 @@ void ServerLoginCommand::checkEmail(const std::string& emailAddress) {
 
 void ServerLoginCommand::logInWithFacebook(const LoginEvent& attempt) {
     detain();
-    eventBus().addEventListener(LoginEvent::ATTEMPT_FAILED, this, &ServerLoginCommand::createFacebookAccount, BEFORE_COMMANDS);
+    eventBus().addEventListener(LoginEvent::ATTEMPT_FAILED, this, &ServerLoginCommand::createFacebookAccount,
+                                BEFORE_COMMANDS);
     // A wait that outlived its attempt would take the refusal of some later login for its own.
-    releaseOn(LoginEvent::ATTEMPT_SUCCESS, LoginEvent::ATTEMPT_EMAIL_CHECK, LoginEvent::ATTEMPT_EMAIL_LOGIN, LoginEvent::ATTEMPT_FACEBOOK_LOGIN, LoginEvent::LOGOUT, ConnectionServiceEvent::CONNECTION_HAS_FAILED, ConnectionServiceEvent::SERVER_KILL_CONNECT);
+    releaseOn(LoginEvent::ATTEMPT_SUCCESS, LoginEvent::ATTEMPT_EMAIL_CHECK, LoginEvent::ATTEMPT_EMAIL_LOGIN,
+              LoginEvent::ATTEMPT_FACEBOOK_LOGIN, LoginEvent::LOGOUT, ConnectionServiceEvent::CONNECTION_HAS_FAILED,
+              ConnectionServiceEvent::SERVER_KILL_CONNECT);
 
     _userDetails.saveDetailsFacebook(attempt.username, attempt.userID, attempt.emailAddress);
     _service.loginWithFacebook(attempt.userID, attempt.username, attempt.emailAddress);
@@ -53,10 +56,12 @@ void ServerLoginCommand::logInWithFacebook(const LoginEvent& attempt) {
 void ServerLoginCommand::createFacebookAccount(const LoginEvent& refusal) {
     refusal.stopImmediatePropagation();
     eventBus().removeEventListeners(LoginEvent::ATTEMPT_FAILED, this);
-    eventBus().addEventListener(AccountCreationEvent::ACCOUNT_CREATION_FAILED, this, &ServerLoginCommand::onFacebookAccountRefused);
+    eventBus().addEventListener(AccountCreationEvent::ACCOUNT_CREATION_FAILED, this,
+                                &ServerLoginCommand::onFacebookAccountRefused);
     releaseOn(AccountCreationEvent::ACCOUNT_CREATION_SUCCESS);
 
-    _service.createAccountWithFacebook(_userDetails.facebookID(), _userDetails.username().value_or(""), _userDetails.emailAddress().value_or(""));
+    _service.createAccountWithFacebook(_userDetails.facebookID(), _userDetails.username().value_or(""),
+                                       _userDetails.emailAddress().value_or(""));
 }
 
 void ServerLoginCommand::onFacebookAccountRefused() {
@@ -87,15 +92,19 @@ void ServerLoginCommand::onLoggedInElsewhere() {
     detain();
     releaseOn(PageEvent::DESTROY_PAGE);
     // Going back would lead to the pages of an account that is no longer logged in.
-    eventBus().addEventListener(platform::Stage::BACK_KEY, this, [](const platform::Event& key) { key.stopImmediatePropagation(); }, BEFORE_COMMANDS);
+    eventBus().addEventListener(
+        platform::Stage::BACK_KEY, this, [](const platform::Event& key) { key.stopImmediatePropagation(); },
+        BEFORE_COMMANDS);
     showLoggedInElsewherePanel();
 }
 
 void ServerLoginCommand::showLoggedInElsewherePanel() {
-    const auto panel = std::make_shared<AutoTextPanel>(_metrics.scaleFactor(), _metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _uiFactory, _metrics.is3Gs());
+    const auto panel = std::make_shared<AutoTextPanel>(_metrics.scaleFactor(), _metrics.stageFullScreenWidth(),
+                                                       _metrics.stageFullScreenHeight(), _uiFactory, _metrics.is3Gs());
     panel->setDisableBackground(true);
     panel->setText(TessaroCopyConstants::USER_ALREADY_LOGGED_IN_MESSAGE);
-    panel->addDismissButton(TessaroCopyConstants::BUTTON_TEXT_OKAY)->onClick(this, &ServerLoginCommand::startLoginRoute);
+    panel->addDismissButton(TessaroCopyConstants::BUTTON_TEXT_OKAY)
+        ->onClick(this, &ServerLoginCommand::startLoginRoute);
 
     // Only this one text panel gets a page mediator, so that it goes with the next page change.
     _mediatorMap.mapView<AutoTextPanel, BasePageMediator>();

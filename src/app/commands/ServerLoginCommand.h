@@ -20,7 +20,20 @@ namespace tessaro {
 /// Carries the e-mail check, both kinds of login, the logout, and the notice of a login on another device.
 class ServerLoginCommand final : public platform::Command<LoginEvent> {
 public:
-    ServerLoginCommand(IServerConnectionService& service, IUserDetailsService& userDetails, IFacebookService& facebook, ICurrentGameModel& currentGame, IPageControllerModel& pages, RunTimeMappings& mappings, IScaleFactorModel& metrics, IUITextureFactory& uiFactory, platform::Sprite& root, platform::MediatorMap& mediatorMap) : _service(service), _userDetails(userDetails), _facebook(facebook), _currentGame(currentGame), _pages(pages), _mappings(mappings), _metrics(metrics), _uiFactory(uiFactory), _root(root), _mediatorMap(mediatorMap) {}
+    ServerLoginCommand(IServerConnectionService& service, IUserDetailsService& userDetails, IFacebookService& facebook,
+                       ICurrentGameModel& currentGame, IPageControllerModel& pages, RunTimeMappings& mappings,
+                       IScaleFactorModel& metrics, IUITextureFactory& uiFactory, platform::Sprite& root,
+                       platform::MediatorMap& mediatorMap)
+        : _service(service),
+          _userDetails(userDetails),
+          _facebook(facebook),
+          _currentGame(currentGame),
+          _pages(pages),
+          _mappings(mappings),
+          _metrics(metrics),
+          _uiFactory(uiFactory),
+          _root(root),
+          _mediatorMap(mediatorMap) {}
 
     void execute(const LoginEvent& event) override;
 

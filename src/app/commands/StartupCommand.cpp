@@ -23,7 +23,8 @@ void StartupCommand::execute(const platform::Event& event) {
 
     dispatch(LoadingStatusEvent(LoadingStatusEvent::START));
     detain();
-    for (const auto outcome : {MaintenanceEvent::SERVER_IS_OK, MaintenanceEvent::DOWN_FOR_MAINTENANCE, MaintenanceEvent::NO_INTERNET, MaintenanceEvent::GENERIC_ERROR}) {
+    for (const auto outcome : {MaintenanceEvent::SERVER_IS_OK, MaintenanceEvent::DOWN_FOR_MAINTENANCE,
+                               MaintenanceEvent::NO_INTERNET, MaintenanceEvent::GENERIC_ERROR}) {
         _config.addEventListener(outcome, this, &StartupCommand::onOutcome);
     }
     _config.loadConfig();

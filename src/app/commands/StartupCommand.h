@@ -24,7 +24,20 @@ class StartupCommand final : public platform::Command<> {
 public:
     static constexpr std::string_view FB_PERMISSIONS = "email,publish_stream,photo_upload";
 
-    StartupCommand(IConfigLoaderService& config, IAppSettingService& appSettings, IFlurryService& analytics, IFacebookService& facebook, IUserDetailsService& userDetails, IConnectionStateModel& connectionState, RunTimeMappings& mappings, const Settings& settings, platform::SoundPlayer& sounds, platform::Sprite& root) : _config(config), _appSettings(appSettings), _analytics(analytics), _facebook(facebook), _userDetails(userDetails), _connectionState(connectionState), _mappings(mappings), _settings(settings), _sounds(sounds), _root(root) {}
+    StartupCommand(IConfigLoaderService& config, IAppSettingService& appSettings, IFlurryService& analytics,
+                   IFacebookService& facebook, IUserDetailsService& userDetails, IConnectionStateModel& connectionState,
+                   RunTimeMappings& mappings, const Settings& settings, platform::SoundPlayer& sounds,
+                   platform::Sprite& root)
+        : _config(config),
+          _appSettings(appSettings),
+          _analytics(analytics),
+          _facebook(facebook),
+          _userDetails(userDetails),
+          _connectionState(connectionState),
+          _mappings(mappings),
+          _settings(settings),
+          _sounds(sounds),
+          _root(root) {}
 
     void execute(const platform::Event& event) override;
 

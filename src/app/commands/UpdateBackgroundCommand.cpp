@@ -1,6 +1,6 @@
 #include "app/commands/UpdateBackgroundCommand.h"
 
-#include "platform/display/Blend.h"
+#include "platform/display/Compositing.h"
 #include "platform/display/Image.h"
 #include "platform/display/VectorSymbol.h"
 
@@ -15,11 +15,14 @@ platform::Bitmap paint(int width, int height, platform::Colour colour) {
     const auto paper = art.getChildByName("BackgroundPaperMultiply");
     const auto lighting = art.getChildByName("BackgroundLightingOverlay");
     const double scale = width / lighting.bounds().width;
-    const auto lightingHeight = static_cast<int>(std::lround(lighting.bounds().height * scale));
+    const auto drawScaled = [scale](const platform::VectorShape& layer) {
+        const auto pixels = [scale](double length) { return static_cast<int>(std::lround(length * scale)); };
+        return layer.drawStretched({pixels(layer.bounds().width), pixels(layer.bounds().height)});
+    };
 
     platform::Bitmap picture(width, height, colour);
-    blendTiled(picture, paper.draw(paper.bounds()), scale, platform::BlendMode::Multiply);
-    blend(picture, lighting.drawStretched({width, lightingHeight}), platform::BlendMode::Overlay);
+    blendTiled(picture, drawScaled(paper), platform::BlendMode::Multiply);
+    blend(picture, drawScaled(lighting), platform::BlendMode::Overlay);
     return picture;
 }
 
@@ -36,7 +39,8 @@ void UpdateBackgroundCommand::execute(const BackgroundColourEvent& event) {
         previous->dispose();
     }
 
-    const auto picture = paint(_metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _appSettings.currentColour());
+    const auto picture =
+        paint(_metrics.stageFullScreenWidth(), _metrics.stageFullScreenHeight(), _appSettings.currentColour());
     const auto image = std::make_shared<platform::Image>(platform::Texture(picture));
     image->setName(IMAGE_NAME);
     image->setTouchable(false);

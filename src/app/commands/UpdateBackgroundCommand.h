@@ -14,7 +14,8 @@ public:
     static constexpr platform::Colour DEFAULT_COLOUR = 0x287298;
     static constexpr auto IMAGE_NAME = "backgroundImage";
 
-    UpdateBackgroundCommand(IAppSettingService& appSettings, IScaleFactorModel& metrics, platform::Sprite& root) : _appSettings(appSettings), _metrics(metrics), _root(root) {}
+    UpdateBackgroundCommand(IAppSettingService& appSettings, IScaleFactorModel& metrics, platform::Sprite& root)
+        : _appSettings(appSettings), _metrics(metrics), _root(root) {}
 
     void execute(const BackgroundColourEvent& event) override;
 

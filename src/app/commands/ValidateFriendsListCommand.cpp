@@ -14,7 +14,8 @@ void ValidateFriendsListCommand::execute(const FacebookFriendListEvent& event) {
     } else {
         _friendsCheck.run(this, [this] {
             release();
-            dispatch(FacebookFriendListEvent(FacebookFriendListEvent::VALIDATE_FRIENDS_LIST_COMPLETE, _facebook.facebookFriendsList().value_or(FacebookFriendList{})));
+            dispatch(FacebookFriendListEvent(FacebookFriendListEvent::VALIDATE_FRIENDS_LIST_COMPLETE,
+                                             _facebook.facebookFriendsList().value_or(FacebookFriendList{})));
         });
     }
 }

@@ -10,7 +10,8 @@ namespace tessaro {
 /// Refreshes the Facebook friends, and finds out which of them have an account.
 class ValidateFriendsListCommand final : public platform::Command<FacebookFriendListEvent> {
 public:
-    ValidateFriendsListCommand(IFacebookService& facebook, FriendsCheck& friendsCheck) : _facebook(facebook), _friendsCheck(friendsCheck) {}
+    ValidateFriendsListCommand(IFacebookService& facebook, FriendsCheck& friendsCheck)
+        : _facebook(facebook), _friendsCheck(friendsCheck) {}
 
     void execute(const FacebookFriendListEvent& event) override;
 

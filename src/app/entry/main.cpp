@@ -1,4 +1,5 @@
 #include "app/Main.h"
+
 #include "app/settings/CommandLine.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Application.h"

@@ -24,8 +24,8 @@ constexpr option OPTIONS[] = {
 };
 
 constexpr std::pair<const char*, std::string_view> SETTING_OF_OPTION[] = {
-    {"host", "server/host"}, {"port", "server/port"}, {"web-host", "web/host"},
-    {"data-dir", "app/data-dir"}, {"size", "app/size"}, {"device", "app/device"},
+    {"host", "server/host"},      {"port", "server/port"}, {"web-host", "web/host"},
+    {"data-dir", "app/data-dir"}, {"size", "app/size"},    {"device", "app/device"},
 };
 
 /// The last value of each option given.

@@ -68,7 +68,8 @@ bool setSize(Settings& settings, const std::string& value) {
 bool setDataFolder(Settings& settings, const std::string& value) {
     std::error_code isCheckedOnUse;
     const auto status = std::filesystem::status(value, isCheckedOnUse);
-    return !value.empty() && (is_directory(status) || !exists(status)) && setText<&Settings::dataFolder>(settings, value);
+    return !value.empty() && (is_directory(status) || !exists(status)) &&
+           setText<&Settings::dataFolder>(settings, value);
 }
 
 bool setSupportEmail(Settings& settings, const std::string& value) {

@@ -33,7 +33,8 @@ TEST_F(DeviceServicesTest, ApplePushComesFirstAndHandsItsTokenToTheServer) {
 
     const auto& notifications = record(TessaroPushNotificationEvent::NOTIFICATION_RECEIEVED);
     applePush.notifiers[0]->dispatchEvent(PushEvent(PushEvent::TOKEN, "abc"));
-    applePush.notifiers[0]->dispatchEvent(PushEvent(PushEvent::NOTIFICATION, "", platform::StoredValue::record({{"gameID", "game1"}})));
+    applePush.notifiers[0]->dispatchEvent(
+        PushEvent(PushEvent::NOTIFICATION, "", platform::StoredValue::record({{"gameID", "game1"}})));
     EXPECT_THAT(server().callsTo("assignPushNotificationToDevice"), ElementsAre("abc, ios"));
     EXPECT_THAT(notifications, ElementsAre(Field(&TessaroPushNotificationEvent::data, "game1")));
 
@@ -65,8 +66,11 @@ TEST_F(DeviceServicesTest, AnalyticsAndAdvertsAreSetUpAndALoginIsReported) {
     environment.settings.adMobPublisherCode = "U";
     startLoggedIn();
 
-    EXPECT_THAT(analytics.calls, ElementsAre("ios I", "android A", "version " + std::string(platform::Application::version()), "session", "user 7",
-        "User Event: User logged in email=ada@example.com facebookSynced=false userID=7 username=Ada"));
+    EXPECT_THAT(
+        analytics.calls,
+        ElementsAre("ios I", "android A", "version " + std::string(platform::Application::version()), "session",
+                    "user 7",
+                    "User Event: User logged in email=ada@example.com facebookSynced=false userID=7 username=Ada"));
     EXPECT_THAT(adverts.calls, ElementsAre("unit U", "live"));
     EXPECT_EQ(get<IScaleFactorModel>().stageFullScreenHeight(), 960);
 

@@ -65,7 +65,9 @@ TEST_F(FacebookTest, ASignInLoadsTheProfileChecksTheFriendsAndLogsIn) {
     facebook.answerSession({.success = true});
     facebook.reply(profile());
     facebook.reply(threeFriends());
-    EXPECT_THAT(facebook.calls, ElementsAre("logging", "init " + environment.settings.facebookAppID, "permission email,publish_stream,photo_upload", "GET /me", "GET /me/friends fields=name,email"));
+    EXPECT_THAT(facebook.calls, ElementsAre("logging", "init " + environment.settings.facebookAppID,
+                                            "permission email,publish_stream,photo_upload", "GET /me",
+                                            "GET /me/friends fields=name,email"));
     EXPECT_THAT(server().callsTo("validateFacebookFriendsList"), ElementsAre("1, 2, 3"));
 
     server().answerFriendsCheck({"false", "true"});
@@ -81,7 +83,8 @@ TEST_F(FacebookTest, ASignInLoadsTheProfileChecksTheFriendsAndLogsIn) {
 
 TEST_F(FacebookTest, AFailedSignInLeavesTheLoginPageAsItWas) {
     const auto refusal = StoredValue::record({{"error", StoredValue::record()}});
-    const std::vector<StoredValue> repliesUpToTheFailure[] = {{}, {StoredValue()}, {refusal}, {StoredValue::record()}, {profile(), refusal}};
+    const std::vector<StoredValue> repliesUpToTheFailure[] = {
+        {}, {StoredValue()}, {refusal}, {StoredValue::record()}, {profile(), refusal}};
     startOnline();
     for (const auto& replies : repliesUpToTheFailure) {
         SCOPED_TRACE(&replies - repliesUpToTheFailure);
@@ -148,13 +151,15 @@ TEST_F(FacebookTest, APostGoesThroughTheDialogOrWithAPictureThroughTheWebHost) {
     const auto& failures = record(FacebookPostEvent::POST_FAILED);
 
     send(FacebookPostEvent(FacebookPostEvent::POST_TO_FACEBOOK, "Hi", "Play", nullptr, ""));
-    EXPECT_EQ(facebook.calls.back(), "feed caption=Hi description=Play link=https://example.com/tessaro/iphone-app.html "
-                                     "name=Tessaro picture=https://example.com/facebookImage/postImage.png");
+    EXPECT_EQ(facebook.calls.back(),
+              "feed caption=Hi description=Play link=https://example.com/tessaro/iphone-app.html "
+              "name=Tessaro picture=https://example.com/facebookImage/postImage.png");
     facebook.reply({});
     EXPECT_THAT(successes, SizeIs(1));
     EXPECT_FALSE(showsDial());
 
-    const FacebookPostEvent picturePost(FacebookPostEvent::POST_TO_FACEBOOK, "Won", "", std::make_shared<platform::Bitmap>(2, 2));
+    const FacebookPostEvent picturePost(FacebookPostEvent::POST_TO_FACEBOOK, "Won", "",
+                                        std::make_shared<platform::Bitmap>(2, 2));
     for (const int status : {500, 200}) {
         const auto answers = successes.size() + failures.size();
         send(picturePost);

@@ -46,17 +46,23 @@ TEST_F(GamesTest, EachRequestReachesTheServer) {
         send(request);
         EXPECT_THAT(server().callsTo(operation), ElementsAre(arguments)) << request.type();
     };
-    expectCall(CreateGameEvent(CreateGameEvent::CREATE_GAME, "rankedMode", 5, "1815"), "createGame", "rankedMode, 5, 1815, ");
-    expectCall(CreateGameEvent(CreateGameEvent::INVITE_WITH_EMAIL, "friendlyGame", 0, "bob@example.com"), "inviteViaEmail", "friendlyGame, bob@example.com, 0");
+    expectCall(CreateGameEvent(CreateGameEvent::CREATE_GAME, "rankedMode", 5, "1815"), "createGame",
+               "rankedMode, 5, 1815, ");
+    expectCall(CreateGameEvent(CreateGameEvent::INVITE_WITH_EMAIL, "friendlyGame", 0, "bob@example.com"),
+               "inviteViaEmail", "friendlyGame, bob@example.com, 0");
     expectCall(JoinOrLeaveRoomEvent(JoinOrLeaveRoomEvent::PRE_JOIN_ROOM, "game1"), "joinGame", "game1");
     expectCall(GameUpdateEvent(GameUpdateEvent::TAKE_TURN, game, pass), "processTurnFromUser", "pass");
     EXPECT_TRUE(showsDial());
     expectCall(GameUpdateEvent(GameUpdateEvent::CANCEL_GAME, game), "cancelCurrentGame", "game1");
     expectCall(GameUpdateEvent(GameUpdateEvent::DELETE_GAME, game), "dismissGame", "game1");
-    expectCall(ChatUpdateEvent(ChatUpdateEvent::SEND_MESSAGE, {{.timestamp = 2, .message = "later"}, {.timestamp = 1, .message = "hello"}}), "sendChatMessageToCurrentRoom", "hello");
+    expectCall(ChatUpdateEvent(ChatUpdateEvent::SEND_MESSAGE,
+                               {{.timestamp = 2, .message = "later"}, {.timestamp = 1, .message = "hello"}}),
+               "sendChatMessageToCurrentRoom", "hello");
     expectCall(GameListEvent(GameListEvent::REQUEST_ALL), "requestFullGameList", "");
-    expectCall(GameListEvent(GameListEvent::LISTEN_FOR_UPDATES_TO_INDIVIDUAL_GAMES), "continueListeningForGameListUpdates", "");
-    expectCall(GameListEvent(GameListEvent::STOP_LISTENING_FOR_UPDATES_TO_INDIVIDUAL_GAMES), "stopListeningForGameListUpdates", "");
+    expectCall(GameListEvent(GameListEvent::LISTEN_FOR_UPDATES_TO_INDIVIDUAL_GAMES),
+               "continueListeningForGameListUpdates", "");
+    expectCall(GameListEvent(GameListEvent::STOP_LISTENING_FOR_UPDATES_TO_INDIVIDUAL_GAMES),
+               "stopListeningForGameListUpdates", "");
 
     send(CreateGameEvent(CreateGameEvent::INVITE_WITH_FACEBOOK));
     EXPECT_EQ(currentPage(), PageEvent::FIND_FRIENDS_FACEBOOK_PAGE);
@@ -77,7 +83,8 @@ TEST_F(GamesTest, AnInvitationNamesItsSenderAsPlainText) {
     send(SendTessaroEmailEvent(SendTessaroEmailEvent::SEND_INVITE_EMAIL, "bob@example.com", "<b>Eve"));
 
     const auto head = StartsWith("bob@example.com, support@example.com, You have been invited to play Tessaro!, ");
-    EXPECT_THAT(server().callsTo("sendEmail"), ElementsAre(AllOf(head, HasSubstr("by Ada!")), AllOf(head, HasSubstr("by &lt;b&gt;Eve!"))));
+    EXPECT_THAT(server().callsTo("sendEmail"),
+                ElementsAre(AllOf(head, HasSubstr("by Ada!")), AllOf(head, HasSubstr("by &lt;b&gt;Eve!"))));
 }
 
 TEST_F(GamesTest, ATurnIsMergedIntoTheOpenGame) {
@@ -94,7 +101,8 @@ TEST_F(GamesTest, ATurnIsMergedIntoTheOpenGame) {
     server().reportTurn(update, pass);
     const GameVO& game = *model().coreInformation();
     EXPECT_TRUE(hasCardAt(8, 8) && hasCardAt(8, 9));
-    EXPECT_EQ(std::tuple(game.gameID, game.cardsLeftInBag, game.isMyTurn, game.opponentScore, game.opponentName), std::tuple("game1", 79, true, 4, "Bob"));
+    EXPECT_EQ(std::tuple(game.gameID, game.cardsLeftInBag, game.isMyTurn, game.opponentScore, game.opponentName),
+              std::tuple("game1", 79, true, 4, "Bob"));
     EXPECT_EQ(model().lastTurn(), pass);
 
     server().reportTurn(update);
@@ -109,7 +117,8 @@ TEST_F(GamesTest, ALateUpdateOfAnotherGameReachesNeitherTheModelNorThePage) {
     send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::PASS_AND_PLAY_GAME, 0, "Bob", "Ann"));
     const GameVO before = *model().coreInformation();
     bool wasHeard = false;
-    const auto listening = get<platform::EventDispatcher>().subscribe(GameUpdateEvent::TURN_TAKEN, [&] { wasHeard = true; });
+    const auto listening =
+        get<platform::EventDispatcher>().subscribe(GameUpdateEvent::TURN_TAKEN, [&] { wasHeard = true; });
     server().reportTurn(onlineGame("game1"), pass);
 
     EXPECT_EQ(*model().coreInformation(), before);
@@ -128,7 +137,8 @@ TEST_F(GamesTest, TheBackKeyLeavesTheGameOnce) {
 TEST_F(GamesTest, OnlyAFullListDropsGames) {
     const auto& updates = record(GameListEvent::GAME_LIST_UPDATED);
     server().listGames({onlineGame("game1")});
-    send(GameListEvent(GameListEvent::UPDATE_SINGLE_GAME, std::make_shared<GameList>(1, std::make_shared<GameVO>(onlineGame("game2")))));
+    send(GameListEvent(GameListEvent::UPDATE_SINGLE_GAME,
+                       std::make_shared<GameList>(1, std::make_shared<GameVO>(onlineGame("game2")))));
     ASSERT_THAT(updates, SizeIs(2));
     EXPECT_THAT(*updates.back().gameList, SizeIs(2));
 

@@ -16,8 +16,12 @@ struct LoginTest : Test, support::AppFixture {
     IUserDetailsService& details() const { return get<IUserDetailsService>(); }
 
     void checkEmail() { send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_CHECK, "", "", EMAIL_ADDRESS)); }
-    void attemptFacebookLogin() { send(LoginEvent(LoginEvent::ATTEMPT_FACEBOOK_LOGIN, "Ada L", "1815", EMAIL_ADDRESS, "1815")); }
-    void createAccount() { send(AccountCreationEvent(AccountCreationEvent::ACCOUNT_CREATION_SUCCESS, "8", "Ada", "", EMAIL_ADDRESS)); }
+    void attemptFacebookLogin() {
+        send(LoginEvent(LoginEvent::ATTEMPT_FACEBOOK_LOGIN, "Ada L", "1815", EMAIL_ADDRESS, "1815"));
+    }
+    void createAccount() {
+        send(AccountCreationEvent(AccountCreationEvent::ACCOUNT_CREATION_SUCCESS, "8", "Ada", "", EMAIL_ADDRESS));
+    }
 
     void expectLoggedOut() {
         EXPECT_EQ(currentPage(), PageEvent::LOGIN_PAGE);
@@ -136,7 +140,8 @@ TEST_F(LoginTest, ANewPasswordIsStoredOnlyOnceItIsSent) {
     server().disconnect();
     send(ChangePasswordEvent(ChangePasswordEvent::CHANGE_PASSWORD, "third"));
 
-    EXPECT_THAT(answers, ElementsAre(Field(&ChangePasswordEvent::success, true), Field(&ChangePasswordEvent::success, false)));
+    EXPECT_THAT(answers,
+                ElementsAre(Field(&ChangePasswordEvent::success, true), Field(&ChangePasswordEvent::success, false)));
     EXPECT_EQ(details().password(), "second");
 }
 

@@ -127,7 +127,9 @@ TEST_F(StartUpTest, WithoutAConfigurationAKnownPlayerPlaysOffline) {
 TEST_F(StartUpTest, TheBackgroundAndTheSoundFollowTheStoredSettings) {
     const auto background = [this] {
         auto& root = get<platform::Sprite>();
-        const auto isBackground = [](const auto& child) { return child->name() == UpdateBackgroundCommand::IMAGE_NAME; };
+        const auto isBackground = [](const auto& child) {
+            return child->name() == UpdateBackgroundCommand::IMAGE_NAME;
+        };
         EXPECT_EQ(std::ranges::count_if(root.children(), isBackground), 1);
         EXPECT_EQ(root.children().front()->bounds(), (platform::Rectangle{0, 0, 640, 960}));
         return dynamic_cast<platform::Image&>(*root.children().front()).texture().sheet()->pixel(320, 700);

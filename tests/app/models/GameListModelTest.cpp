@@ -23,11 +23,8 @@ TEST(GameListModel, MergesIntoOneListInPlace) {
         Missing missing;
         std::string_view result;
     } cases[] = {
-        {"dC", Missing::Prune, "Cd"},
-        {"", Missing::Prune, ""},
-        {"B", Missing::Keep, "aBc"},
-        {"d", Missing::Keep, "abcd"},
-        {"aAdD", Missing::Prune, "AdD"},
+        {"dC", Missing::Prune, "Cd"}, {"", Missing::Prune, ""},        {"B", Missing::Keep, "aBc"},
+        {"d", Missing::Keep, "abcd"}, {"aAdD", Missing::Prune, "AdD"},
     };
     for (const auto& [update, missing, result] : cases) {
         GameListModel model;

@@ -1,4 +1,5 @@
 #include "app/services/UserDetailsService.h"
+
 #include "support/common/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +50,11 @@ struct UserDetailsServiceTest : testing::Test {
 };
 
 TEST_F(UserDetailsServiceTest, KeepsEverythingAcrossARestartAndThePasswordApart) {
-    const UserStatsVO stats{.username = "Ada", .rank = "Ace", .rankIndex = 3, .coins = -2, .totalNumberOfTurnsWhereMultipleHandsWerePlayed = 9};
+    const UserStatsVO stats{.username = "Ada",
+                            .rank = "Ace",
+                            .rankIndex = 3,
+                            .coins = -2,
+                            .totalNumberOfTurnsWhereMultipleHandsWerePlayed = 9};
     details->saveDetailsFacebook("Ada L", "1815", "ada@example.com");
     EXPECT_EQ(details->password(), "1815");
     details->setUserID("7");

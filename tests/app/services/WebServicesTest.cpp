@@ -50,15 +50,18 @@ TEST_F(WebServicesTest, TheConfigurationDocumentDecidesTheOutcome) {
         int status;
         std::string outcome;
     } cases[] = {
-        {"<c><serverStatus>down</serverStatus><serverStatusMessage> Soon </serverStatusMessage></c>", 200, "downForMaintenanceSoon"},
+        {"<c><serverStatus>down</serverStatus><serverStatusMessage> Soon </serverStatusMessage></c>", 200,
+         "downForMaintenanceSoon"},
         {"<c><serverStatus>OK</serverStatus></c>", 200, "genericError"},
         {"<c><serverStatus>ok", 200, "genericError"},
         {"", 200, "genericError"},
         {"<c><serverStatus>ok</serverStatus></c>", 503, "noInternet"},
-        {"<c><serverStatus>\n ok </serverStatus><iTunesLink>https://example.com/app</iTunesLink></c>", 200, "serverIsOk"},
+        {"<c><serverStatus>\n ok </serverStatus><iTunesLink>https://example.com/app</iTunesLink></c>", 200,
+         "serverIsOk"},
     };
     ConfigLoaderService config(http, settings);
-    hear(config, MaintenanceEvent::SERVER_IS_OK, MaintenanceEvent::DOWN_FOR_MAINTENANCE, MaintenanceEvent::NO_INTERNET, MaintenanceEvent::GENERIC_ERROR);
+    hear(config, MaintenanceEvent::SERVER_IS_OK, MaintenanceEvent::DOWN_FOR_MAINTENANCE, MaintenanceEvent::NO_INTERNET,
+         MaintenanceEvent::GENERIC_ERROR);
     for (const auto& [body, status, outcome] : cases) {
         config.loadConfig();
         EXPECT_TRUE(config.isLoading());
@@ -97,10 +100,14 @@ TEST_F(WebServicesTest, APictureIsUploadedAsAMultipartForm) {
         return line + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
     };
     EXPECT_THAT(line, MatchesRegex("--[a-y]{32}"));
-    EXPECT_THAT(first.head, AllOf(StartsWith("POST /facebookImage/uploadImage.php HTTP"), HasSubstr("Cache-Control: no-cache\r\n"), HasSubstr("Content-Type: multipart/form-data; boundary=" + line.substr(2) + "\r\n")));
-    EXPECT_EQ(first.body, part("tokenID", "token") + part("message", "Gagné!") + part("friendTagID", "1815") + part("Filename", "imageBytes") + line +
-        "\r\nContent-Disposition: form-data; name=\"filedata\"; filename=\"imageBytes\""
-        "\r\nContent-Type: application/octet-stream\r\n\r\n" + picture.encodePng() + "\r\n\r\n" + part("Upload", "Submit Query") + line + "--");
+    EXPECT_THAT(first.head,
+                AllOf(StartsWith("POST /facebookImage/uploadImage.php HTTP"), HasSubstr("Cache-Control: no-cache\r\n"),
+                      HasSubstr("Content-Type: multipart/form-data; boundary=" + line.substr(2) + "\r\n")));
+    EXPECT_EQ(first.body, part("tokenID", "token") + part("message", "Gagné!") + part("friendTagID", "1815") +
+                              part("Filename", "imageBytes") + line +
+                              "\r\nContent-Disposition: form-data; name=\"filedata\"; filename=\"imageBytes\""
+                              "\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                              picture.encodePng() + "\r\n\r\n" + part("Upload", "Submit Query") + line + "--");
 
     uploader.uploadImage(picture, "token", "", "");
     const auto second = host.receiveRequest();

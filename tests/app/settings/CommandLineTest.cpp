@@ -1,8 +1,10 @@
 #include "app/settings/CommandLine.h"
+
 #include "support/common/TemporaryFolder.h"
 
-#include <cstdlib>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace tessaro {
 namespace {
@@ -39,7 +41,9 @@ TEST(CommandLine, OptionsWinOverTheFile) {
                              "[app]\ndevice = iPhone5,2\n"
                              "[facebook]\ndesktop-id = 42\n");
 
-    const auto settings = CommandLine::parse({"--port", "2", "--config", file, "--size", "480x800", "--data-dir", "d", "--debug"}).settings;
+    const auto settings =
+        CommandLine::parse({"--port", "2", "--config", file, "--size", "480x800", "--data-dir", "d", "--debug"})
+            .settings;
     EXPECT_EQ(settings.host, "game.example.com");
     EXPECT_EQ(settings.port, 2);
     EXPECT_EQ(settings.webRoot(), "https://web.example.com");

@@ -161,7 +161,8 @@ int AppFixture::configRequests() const {
 void AppFixture::adjustBindings(platform::Injector& injector) {
     _injector = &injector;
     // Unlike the keychain it answers at once, so that no test has to wait.
-    injector.mapValue<platform::CredentialStore>(std::make_shared<platform::EncryptedFileStore>(environment.settings.dataFolder, "password"));
+    injector.mapValue<platform::CredentialStore>(
+        std::make_shared<platform::EncryptedFileStore>(environment.settings.dataFolder, "password"));
     if (configuration == Source::Scripted) {
         injector.mapSingleton<IConfigLoaderService, ScriptedConfig>();
     }

@@ -85,7 +85,8 @@ public:
     [[nodiscard]] const std::vector<E>& record(platform::EventType<E> type) {
         const auto events = std::make_shared<std::vector<E>>();
         addRecorder([this, type, events](platform::EventDispatcher& bus) {
-            bus.addEventListener(type, &_recording, [events](const E& event) { events->push_back(event); }, RECORDING_PRIORITY);
+            bus.addEventListener(
+                type, &_recording, [events](const E& event) { events->push_back(event); }, RECORDING_PRIORITY);
         });
         return *events;
     }

@@ -50,7 +50,9 @@ struct FakeAnalytics final : platform::AnalyticsExtension, FakeExtension {
     void setAppVersion(std::string_view version) override { note("version " + std::string(version)); }
     void startSession() override { note("session"); }
     void setUserID(std::string_view id) override { note("user " + std::string(id)); }
-    void logEvent(std::string_view name, const Parameters& parameters) override { note(std::string(name) + textOf(parameters)); }
+    void logEvent(std::string_view name, const Parameters& parameters) override {
+        note(std::string(name) + textOf(parameters));
+    }
 };
 
 struct FakeAndroidPush final : platform::PushExtension, FakeExtension {
@@ -66,7 +68,9 @@ struct FakeApplePush final : platform::RemoteNotifications {
     };
 
     [[nodiscard]] std::vector<std::string> supportedStyles() const override { return styles; }
-    std::shared_ptr<platform::RemoteNotifier> createNotifier() override { return notifiers.emplace_back(std::make_shared<Notifier>()); }
+    std::shared_ptr<platform::RemoteNotifier> createNotifier() override {
+        return notifiers.emplace_back(std::make_shared<Notifier>());
+    }
 
     std::vector<std::string> styles{"alert"};
     std::vector<std::shared_ptr<Notifier>> notifiers;
@@ -79,14 +83,16 @@ struct FakeFacebook final : platform::FacebookExtension, FakeExtension {
     [[nodiscard]] std::string accessToken() const override { return "token"; }
     void closeSession() override { hasSession = false; }
 
-    void openSession(const std::vector<std::string>& permissions, std::function<void(const SessionAnswer&)> done) override {
+    void openSession(const std::vector<std::string>& permissions,
+                     std::function<void(const SessionAnswer&)> done) override {
         for (const auto& permission : permissions) {
             note("permission " + permission);
         }
         sessionCallback = std::move(done);
     }
 
-    void requestGraph(std::string_view path, const Parameters& parameters, std::string_view method, ReplyCallback done) override {
+    void requestGraph(std::string_view path, const Parameters& parameters, std::string_view method,
+                      ReplyCallback done) override {
         note(std::string(method) + ' ' + std::string(path) + textOf(parameters));
         waiting.push_back(std::move(done));
     }

@@ -85,33 +85,63 @@ void ScriptedGameService::answerFriendsCheck(const std::vector<std::string>& ans
     std::exchange(_friendsCallback, nullptr)(answer);
 }
 
-void ScriptedGameService::connect() { record("connect"); }
+void ScriptedGameService::connect() {
+    record("connect");
+}
 
-void ScriptedGameService::checkEmail(string_view emailAddress) { recordBehindDial("checkEmail", {emailAddress}); }
+void ScriptedGameService::checkEmail(string_view emailAddress) {
+    recordBehindDial("checkEmail", {emailAddress});
+}
 
-void ScriptedGameService::loginWithUserID(string_view userID, string_view password) { recordBehindDial("loginWithUserID", {userID, password}); }
+void ScriptedGameService::loginWithUserID(string_view userID, string_view password) {
+    recordBehindDial("loginWithUserID", {userID, password});
+}
 
-void ScriptedGameService::loginWithEmailAddress(string_view userID, string_view password) { recordBehindDial("loginWithEmailAddress", {userID, password}); }
+void ScriptedGameService::loginWithEmailAddress(string_view userID, string_view password) {
+    recordBehindDial("loginWithEmailAddress", {userID, password});
+}
 
-void ScriptedGameService::loginWithFacebook(string_view facebookID, string_view userName, string_view emailAddress) { recordBehindDial("loginWithFacebook", {facebookID, userName, emailAddress}); }
+void ScriptedGameService::loginWithFacebook(string_view facebookID, string_view userName, string_view emailAddress) {
+    recordBehindDial("loginWithFacebook", {facebookID, userName, emailAddress});
+}
 
-void ScriptedGameService::createAccountWithEmailAddress(string_view emailAddress, string_view userName, string_view password) { recordBehindDial("createAccountWithEmailAddress", {emailAddress, userName, password}); }
+void ScriptedGameService::createAccountWithEmailAddress(string_view emailAddress, string_view userName,
+                                                        string_view password) {
+    recordBehindDial("createAccountWithEmailAddress", {emailAddress, userName, password});
+}
 
-void ScriptedGameService::createAccountWithFacebook(string_view facebookID, string_view userName, string_view emailAddress) { record("createAccountWithFacebook", {facebookID, userName, emailAddress}); }
+void ScriptedGameService::createAccountWithFacebook(string_view facebookID, string_view userName,
+                                                    string_view emailAddress) {
+    record("createAccountWithFacebook", {facebookID, userName, emailAddress});
+}
 
-void ScriptedGameService::createGame(string_view gameMode, int stake, string_view friendID, string_view myName) { record("createGame", {gameMode, std::to_string(stake), friendID, myName}); }
+void ScriptedGameService::createGame(string_view gameMode, int stake, string_view friendID, string_view myName) {
+    record("createGame", {gameMode, std::to_string(stake), friendID, myName});
+}
 
-void ScriptedGameService::joinGame(string_view gameID) { record("joinGame", {gameID}); }
+void ScriptedGameService::joinGame(string_view gameID) {
+    record("joinGame", {gameID});
+}
 
-void ScriptedGameService::leaveGame(string_view gameID) { record("leaveGame", {gameID}); }
+void ScriptedGameService::leaveGame(string_view gameID) {
+    record("leaveGame", {gameID});
+}
 
-void ScriptedGameService::updateUserStats() { record("updateUserStats"); }
+void ScriptedGameService::updateUserStats() {
+    record("updateUserStats");
+}
 
-void ScriptedGameService::requestFullGameList() { record("requestFullGameList"); }
+void ScriptedGameService::requestFullGameList() {
+    record("requestFullGameList");
+}
 
-void ScriptedGameService::continueListeningForGameListUpdates() { record("continueListeningForGameListUpdates"); }
+void ScriptedGameService::continueListeningForGameListUpdates() {
+    record("continueListeningForGameListUpdates");
+}
 
-void ScriptedGameService::stopListeningForGameListUpdates() { record("stopListeningForGameListUpdates"); }
+void ScriptedGameService::stopListeningForGameListUpdates() {
+    record("stopListeningForGameListUpdates");
+}
 
 void ScriptedGameService::processTurnFromUser(const MoveVO& move) {
     _moves.push_back(move);
@@ -123,23 +153,41 @@ void ScriptedGameService::disconnect() {
     record("disconnect");
 }
 
-void ScriptedGameService::assignPushNotificationToDevice(string_view token, string_view platformName) { record("assignPushNotificationToDevice", {token, platformName}); }
+void ScriptedGameService::assignPushNotificationToDevice(string_view token, string_view platformName) {
+    record("assignPushNotificationToDevice", {token, platformName});
+}
 
-void ScriptedGameService::sendChatMessageToCurrentRoom(string_view text) { record("sendChatMessageToCurrentRoom", {text}); }
+void ScriptedGameService::sendChatMessageToCurrentRoom(string_view text) {
+    record("sendChatMessageToCurrentRoom", {text});
+}
 
-void ScriptedGameService::cancelCurrentGame(const GameVO& game) { record("cancelCurrentGame", {game.gameID}); }
+void ScriptedGameService::cancelCurrentGame(const GameVO& game) {
+    record("cancelCurrentGame", {game.gameID});
+}
 
-void ScriptedGameService::logout(string_view userID, string_view password) { record("logout", {userID, password}); }
+void ScriptedGameService::logout(string_view userID, string_view password) {
+    record("logout", {userID, password});
+}
 
-void ScriptedGameService::requestAllTimeScores() { record("requestAllTimeScores"); }
+void ScriptedGameService::requestAllTimeScores() {
+    record("requestAllTimeScores");
+}
 
-void ScriptedGameService::requestTodaysScores() { record("requestTodaysScores"); }
+void ScriptedGameService::requestTodaysScores() {
+    record("requestTodaysScores");
+}
 
-void ScriptedGameService::dismissGame(const GameVO& game) { record("dismissGame", {game.gameID}); }
+void ScriptedGameService::dismissGame(const GameVO& game) {
+    record("dismissGame", {game.gameID});
+}
 
-void ScriptedGameService::inviteViaEmail(string_view gameMode, string_view emailAddress, int stake) { record("inviteViaEmail", {gameMode, emailAddress, std::to_string(stake)}); }
+void ScriptedGameService::inviteViaEmail(string_view gameMode, string_view emailAddress, int stake) {
+    record("inviteViaEmail", {gameMode, emailAddress, std::to_string(stake)});
+}
 
-void ScriptedGameService::sendEmail(string_view to, string_view from, string_view subject, string_view message) { record("sendEmail", {to, from, subject, message}); }
+void ScriptedGameService::sendEmail(string_view to, string_view from, string_view subject, string_view message) {
+    record("sendEmail", {to, from, subject, message});
+}
 
 bool ScriptedGameService::changePassword(string_view newPassword) {
     record("changePassword", {newPassword});

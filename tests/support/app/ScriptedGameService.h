@@ -57,9 +57,12 @@ public:
     void checkEmail(std::string_view emailAddress) override;
     void loginWithUserID(std::string_view userID, std::string_view password) override;
     void loginWithEmailAddress(std::string_view userID, std::string_view password) override;
-    void loginWithFacebook(std::string_view facebookID, std::string_view userName, std::string_view emailAddress) override;
-    void createAccountWithEmailAddress(std::string_view emailAddress, std::string_view userName, std::string_view password) override;
-    void createAccountWithFacebook(std::string_view facebookID, std::string_view userName, std::string_view emailAddress) override;
+    void loginWithFacebook(std::string_view facebookID, std::string_view userName,
+                           std::string_view emailAddress) override;
+    void createAccountWithEmailAddress(std::string_view emailAddress, std::string_view userName,
+                                       std::string_view password) override;
+    void createAccountWithFacebook(std::string_view facebookID, std::string_view userName,
+                                   std::string_view emailAddress) override;
     void createGame(std::string_view gameMode, int stake, std::string_view friendID, std::string_view myName) override;
     void joinGame(std::string_view gameID) override;
     void leaveGame(std::string_view gameID) override;
@@ -77,7 +80,8 @@ public:
     void requestTodaysScores() override;
     void dismissGame(const tessaro::GameVO& game) override;
     void inviteViaEmail(std::string_view gameMode, std::string_view emailAddress, int stake) override;
-    void sendEmail(std::string_view to, std::string_view from, std::string_view subject, std::string_view message) override;
+    void sendEmail(std::string_view to, std::string_view from, std::string_view subject,
+                   std::string_view message) override;
     bool changePassword(std::string_view newPassword) override;
     void validateFacebookFriendsList(const tessaro::FacebookFriendList& friendList, FriendsCallback callback) override;
     [[nodiscard]] bool isConnected() const override { return _isConnected; }
