@@ -22,8 +22,9 @@ std::string betText(const std::string& mode, int stake, double tableFee) {
 }
 
 std::string potText(int stake, double tableFee) {
-    return "Each player bets " + coins(stake) + ", and the winner takes the pot less a " + percentage(tableFee) +
-           " table fee. Your score counts towards your rank.";
+    return "If your time runs out, your turn is passed. Each player bets " + coins(stake) +
+           ", and the winner takes the pot less a " + percentage(tableFee) +
+           " table fee. Win or lose, your final total becomes experience towards your rank.";
 }
 
 }  // namespace
@@ -55,11 +56,11 @@ const char* const TessaroCopyConstants::HOW_TO_PLAY_PANEL_CONTENT_1 =
     "Lay a card on a <font color='#86BE43'>x2<font color='#FFFFFF'>, <font color='#D3B93A'>x3<font color='#FFFFFF'> "
     "or <font color='#EC543C'>x4<font color='#FFFFFF'> square to multiply its hands. Two bonus squares in one line add "
     "up, and a square counts only on the turn it is covered.\n\n"
-    "Order matters. A straight must run up or down, like <font color='#FFFFCC'>4 5 6 7 8<font color='#FFFFFF'> or "
-    "<font color='#FFFFCC'>A K Q J 10<font color='#FFFFFF'>. Matching cards must lie side by side: "
-    "<font color='#FFFFCC'>5 5 8 8<font color='#FFFFFF'> is two pairs and "
-    "<font color='#FFFFCC'>3 3 9 9 9<font color='#FFFFFF'> is a full house, but "
-    "<font color='#FFFFCC'>5 8 5 8<font color='#FFFFFF'> is no hand. Only a flush may lie in any order.\n\n"
+    "Order matters. A straight must run up or down, like <font color='#FFFFCC'>4, 5, 6, 7, 8<font color='#FFFFFF'> or "
+    "<font color='#FFFFCC'>A, K, Q, J, 10<font color='#FFFFFF'>. Matching cards must lie side by side: "
+    "<font color='#FFFFCC'>5, 5, 8, 8<font color='#FFFFFF'> is two pairs and "
+    "<font color='#FFFFCC'>3, 3, 9, 9, 9<font color='#FFFFFF'> is a full house, but "
+    "<font color='#FFFFCC'>5, 8, 5, 8<font color='#FFFFFF'> is no hand. Only a flush may lie in any order.\n\n"
     "After you play, your rack is filled up from the deck. If nothing fits, use your turn to swap cards with the "
     "deck, or pass.";
 
@@ -96,13 +97,14 @@ const char* const TessaroCopyConstants::ABOUT_TESSARO_PANEL_CONTENT_2 =
 
 // One paragraph for each mode, of about the same length: the mode's heading and icon stand beside it.
 const std::string TessaroCopyConstants::ABOUT_TESSARO_PANEL_CONTENT_3 =
-    "Play a friend or a random opponent, and take as long as you like over each turn: the game waits for you. It "
-    "costs " +
+    "Challenge a friend through Facebook or by email, or meet a random opponent. There is no timer, so take as long "
+    "as you like: the game waits for you. It costs " +
     coins(Game::FRIENDLY_GAME_COST) +
-    " and is just for fun, so win or lose, your rank stays as it is.\n\n"
-    "Meet a random opponent, with 3 minutes for each turn. " +
+    " and is just for fun, so however it ends, your rank stays as it is. With a friend, you can chat while you "
+    "play.\n\n"
+    "Take on a random opponent, with 3 minutes for each turn: time enough to hunt for the best hand. " +
     potText(Game::RANKED_GAME_STAKE, Game::RANKED_TABLE_FEE) +
-    "\n\nRace a random opponent, with only 1 minute for each turn. " +
+    "\n\nRace a random opponent, with only 1 minute for each turn: think fast and trust your instincts. " +
     potText(Game::ADRENALINE_GAME_STAKE, Game::ADRENALINE_TABLE_FEE);
 
 const std::string TessaroCopyConstants::ABOUT_TESSARO_PANEL_CONTENT_4 =

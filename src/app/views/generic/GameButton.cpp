@@ -50,7 +50,8 @@ void GameButton::setIsMyTurn(bool isMyTurn) {
 
 void GameButton::placeIcons() {
     _gameIcon->setPosition(skin().x() + GAME_ICON_INSET * scaleFactor(), -_gameIcon->height() / 2);
-    _isMyTurnIcon->setPosition(width() / 2 - TURN_ICON_INSET * _gameIcon->width(), -_isMyTurnIcon->height() / 2);
+    _isMyTurnIcon->setPosition(skin().x() + width() - TURN_ICON_INSET * _gameIcon->width(),
+                               -_isMyTurnIcon->height() / 2);
 }
 
 }  // namespace tessaro

@@ -40,7 +40,6 @@ BasicInputPanel::Input BasicInputPanel::buildInputField() {
     const auto field = addNew<MobileInputTextField>(stageWidth(), INPUT_HEIGHT * scaleFactor(), "",
                                                     TessaroCopyConstants::TESSARO_GAME_FONT,
                                                     INPUT_FONT_SIZE * scaleFactor(), INPUT_COLOUR);
-    field->setVAlign(platform::VAlign::Top);
     field->setAutoScale(true);
     field->nativeTextfield().setMaxChars(MAXIMUM_CHARACTERS);
     field->nativeTextfield().addEventListener(platform::TextInput::ENTER, this, [this, &field = *field] {

@@ -10,12 +10,12 @@ constexpr double AREA_WIDTH = 600;
 constexpr double AREA_HEIGHT = 200;
 constexpr double BUTTON_WIDTH = 215;
 constexpr double BUTTON_HEIGHT = 75;
-constexpr double QUESTION_WIDTH = 590;
+constexpr double QUESTION_WIDTH = 560;
 constexpr double QUESTION_HEIGHT = 120;
 constexpr double FONT_SIZE = 30;
 
 /// In screen pixels.
-constexpr platform::Point QUESTION_OFFSET{5, 5};
+constexpr double QUESTION_TOP = 5;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ ConfirmPanel::ConfirmPanel(double scaleFactor, int stageWidth, int stageHeight, 
 
 void ConfirmPanel::reDraw() {
     BasePanel::reDraw();
-    _question->setPosition(activeArea().topLeft() + QUESTION_OFFSET);
+    _question->setPosition(activeArea().centre().x - _question->width() / 2, activeArea().y + QUESTION_TOP);
 }
 
 void ConfirmPanel::addAnswer(std::string_view label, platform::EventType<platform::Event> answer) {
