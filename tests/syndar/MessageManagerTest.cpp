@@ -3,10 +3,10 @@
 #include "support/syndar/SyndarFixture.h"
 #include "syndar/logger/Logger.h"
 
-#include <stdexcept>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace syndar {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "support/syndar/SyndarFixture.h"
 
-#include <cmath>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace syndar {
 namespace {
@@ -34,7 +34,11 @@ TEST_F(ServerTest, SendsItsRequests) {
                                   {"u71", "Users", "find", "id|a|b", "n|0.25", "all|true", "none|null"},
                                   {"u57", "NEWS", "false", ""},
                                   {"u57", "NEWS", "true", "", "x", "2"},
-                                  {"u19"}, {"u159"}, {"u162"}, {"u157"}, {"u153"}}));
+                                  {"u19"},
+                                  {"u159"},
+                                  {"u162"},
+                                  {"u157"},
+                                  {"u153"}}));
 }
 
 TEST_F(ServerTest, CountsOnFromTheLastTimeUpdateOrElseFromTheConnectTime) {
@@ -53,14 +57,19 @@ TEST_F(ServerTest, CountsOnFromTheLastTimeUpdateOrElseFromTheConnectTime) {
 
 TEST_F(ServerTest, WatchesFromASuccessfulResultUntilAStopOrADisconnect) {
     std::vector<std::string> results;
-    for (const auto type : {ServerEvent::WATCH_FOR_PROCESSED_HRXS_RESULT,
-                            ServerEvent::STOP_WATCHING_FOR_PROCESSED_HRXS_RESULT, ServerEvent::RESET_HRX_STATS_RESULT}) {
+    for (const auto type :
+         {ServerEvent::WATCH_FOR_PROCESSED_HRXS_RESULT, ServerEvent::STOP_WATCHING_FOR_PROCESSED_HRXS_RESULT,
+          ServerEvent::RESET_HRX_STATS_RESULT}) {
         server.addEventListener(type, this, [&](const ServerEvent& event) {
             results.push_back(concatenate(event.getStatus(), ' ', server.isWatchingForProcessedHRXs()));
         });
     }
-    for (const auto& frame : Frames{{"u160", "ALREADY_WATCHING"}, {"u160", "SUCCESS"}, {"u158", "SUCCESS"},
-                                    {"u163", "ALREADY_WATCHING"}, {"u163", "SUCCESS"}, {"u160", "SUCCESS"}}) {
+    for (const auto& frame : Frames{{"u160", "ALREADY_WATCHING"},
+                                    {"u160", "SUCCESS"},
+                                    {"u158", "SUCCESS"},
+                                    {"u163", "ALREADY_WATCHING"},
+                                    {"u163", "SUCCESS"},
+                                    {"u160", "SUCCESS"}}) {
         receive(frame);
     }
     EXPECT_THAT(results,

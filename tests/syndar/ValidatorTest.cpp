@@ -6,7 +6,6 @@
 namespace syndar {
 namespace {
 
-
 TEST(Validator, AppliesEachRule) {
     const Validator::Text texts[] = {std::nullopt, "", "a", "a.b", "a|b", "*", "a*"};
     const struct {

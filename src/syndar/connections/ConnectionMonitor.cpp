@@ -127,6 +127,10 @@ void ConnectionMonitor::dispose() {
 }
 
 void ConnectionMonitor::onReady() {
+    // An earlier listener may have closed the link again.
+    if (!_syndar.isReady()) {
+        return;
+    }
     _syndar.getMessageManager().addMessageListener(Messages::CLIENT_HEARTBEAT, {this, &ConnectionMonitor::onHeartbeat});
     startHeartbeat();
     _autoReconnectTimer.cancel();

@@ -5,6 +5,7 @@
 #include "syndar/connections/ConnectionManager.h"
 #include "syndar/hrx/HRX.h"
 #include "syndar/incoming/ApplicationMessages.h"
+#include "syndar/incoming/ExpectedStatuses.h"
 #include "syndar/incoming/MessageHandler.h"
 #include "syndar/logger/Logger.h"
 #include "syndar/snapshot/SnapshotManager.h"
@@ -52,26 +53,20 @@ void onProcessedHRXAdded(Syndar& syndar, const Message& message) {
         HRXProcessingRecord::deserializeParts(message.arguments.first<HRXProcessingRecord::PART_COUNT>()));
 }
 
-/// The result of one of the `Server`'s requests.
-struct ServerResult {
-    void (Server::*dispatch)(std::string_view);
-    /// Expected besides the three statuses that all of these results have.
-    std::optional<std::string_view> ownStatus;
-    std::optional<bool> isWatchingOnSuccess;
-
-    void operator()(Syndar& syndar, const Message& message) const {
-        const std::string_view status = message[0];
-        if (status != Status::SUCCESS && status != Status::ERROR && status != Status::PERMISSION_DENIED &&
-            status != ownStatus) {
-            syndar.getLog().warn("Unrecognized status code for ", message.name, ".Status: [", status, "].");
-            return;
-        }
-        if (status == Status::SUCCESS && isWatchingOnSuccess) {
-            syndar.getServer().setIsWatchingForProcessedHRXs(*isWatchingOnSuccess);
-        }
-        (syndar.getServer().*dispatch)(status);
-    }
-};
+/// The result of one of the `Server`'s requests. `isWatching` is what a success makes of its watching flag.
+MessageHandler serverResult(std::string_view id, void (Server::*dispatch)(std::string_view),
+                            std::vector<std::string_view> statuses, std::optional<bool> isWatching = std::nullopt) {
+    const ExpectedStatuses expected{std::move(statuses), "Unrecognized status code for {id}.Status: [{}]."};
+    return {id, ArgumentCount::exactly(1), [=](Syndar& syndar, const Message& message) {
+                if (!expected.admit(syndar, message)) {
+                    return;
+                }
+                if (isWatching && statusOf(message) == Status::SUCCESS) {
+                    syndar.getServer().setIsWatchingForProcessedHRXs(*isWatching);
+                }
+                (syndar.getServer().*dispatch)(statusOf(message));
+            }};
+}
 
 }  // namespace
 
@@ -83,11 +78,11 @@ std::vector<MessageHandler> sessionHandlers() {
         {HRX::GET_HRX_STATS_SNAPSHOT_RESULT, ArgumentCount::exactly(2), onStatsSnapshotResult},
         {HRX::HRX_STATS_SNAPSHOT, ArgumentCount::atLeast(4), onStatsSnapshot},
         {HRX::PROCESSED_HRX_ADDED, ArgumentCount::exactly(HRXProcessingRecord::PART_COUNT), onProcessedHRXAdded},
-        {HRX::RESET_HRX_STATS_RESULT, ArgumentCount::exactly(1), ServerResult{&Server::dispatchResetHRXStatsResult}},
-        {HRX::WATCH_FOR_PROCESSED_HRXS_RESULT, ArgumentCount::exactly(1),
-         ServerResult{&Server::dispatchWatchForProcessedHRXsResult, Status::ALREADY_WATCHING, true}},
-        {HRX::STOP_WATCHING_FOR_PROCESSED_HRXS_RESULT, ArgumentCount::exactly(1),
-         ServerResult{&Server::dispatchStopWatchingForProcessedHRXsResult, Status::NOT_WATCHING, false}},
+        serverResult(HRX::RESET_HRX_STATS_RESULT, &Server::dispatchResetHRXStatsResult, {Status::PERMISSION_DENIED}),
+        serverResult(HRX::WATCH_FOR_PROCESSED_HRXS_RESULT, &Server::dispatchWatchForProcessedHRXsResult,
+                     {Status::ALREADY_WATCHING, Status::PERMISSION_DENIED}, true),
+        serverResult(HRX::STOP_WATCHING_FOR_PROCESSED_HRXS_RESULT, &Server::dispatchStopWatchingForProcessedHRXsResult,
+                     {Status::NOT_WATCHING, Status::PERMISSION_DENIED}, false),
     };
 }
 

@@ -25,8 +25,8 @@ protected:
     LoopbackFixture() {
         using Event = syndar::ConnectionManagerEvent;
         manager.removeAllConnections();
-        record("", manager, Event::READY, Event::CONNECT_FAILURE, Event::CLIENT_KILL_CONNECT, Event::SERVER_KILL_CONNECT,
-               Event::DISCONNECT);
+        record("", manager, Event::READY, Event::CONNECT_FAILURE, Event::CLIENT_KILL_CONNECT,
+               Event::SERVER_KILL_CONNECT, Event::DISCONNECT);
     }
 
     /// A frame that `collectNotes` picks up.

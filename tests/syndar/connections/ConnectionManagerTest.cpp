@@ -19,10 +19,10 @@ using testing::IsEmpty;
 using ManagerEvent = ConnectionManagerEvent;
 using support::ScriptedConnection;
 
-constexpr std::array MANAGER_EVENTS{ManagerEvent::BEGIN_CONNECT,       ManagerEvent::SELECT_CONNECTION,
-                                    ManagerEvent::READY,               ManagerEvent::CONNECT_FAILURE,
-                                    ManagerEvent::CLIENT_KILL_CONNECT, ManagerEvent::SERVER_KILL_CONNECT,
-                                    ManagerEvent::DISCONNECT};
+constexpr std::array MANAGER_EVENTS{
+    ManagerEvent::BEGIN_CONNECT,   ManagerEvent::SELECT_CONNECTION,   ManagerEvent::READY,
+    ManagerEvent::CONNECT_FAILURE, ManagerEvent::CLIENT_KILL_CONNECT, ManagerEvent::SERVER_KILL_CONNECT,
+    ManagerEvent::DISCONNECT};
 
 /// A facade with two scripted connections.
 struct TwoLinks : support::ScriptedSyndar {
@@ -82,7 +82,8 @@ TEST_F(ConnectionManagerTest, GivesEachConnectionTheReadyTimeoutAndThenFailsOnce
     EXPECT_EQ(manager.getInProgressConnection(), second);
     scheduler.advance(1ms);
 
-    EXPECT_THAT(takeEvents(), ElementsAre("BEGIN_CONNECT", "SELECT_CONNECTION", "SELECT_CONNECTION", "CONNECT_FAILURE"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("BEGIN_CONNECT", "SELECT_CONNECTION", "SELECT_CONNECTION", "CONNECT_FAILURE"));
     EXPECT_THAT(takeLog(), EndsWith("[CONNECTION_MANAGER] Connection failed for all specified hosts and ports.\n"));
     EXPECT_EQ(manager.getConnectFailedCount(), 1);
     EXPECT_FALSE(second->isValid());
@@ -203,8 +204,9 @@ public:
         const auto close = [this] { withCurrent(&ScriptedConnection::closeFromServer); };
         const auto disconnect = [this] { syndar.disconnect(); };
         const auto timeOut = [this] { scheduler.advance(10s); };
-        const std::function<void()> steps[] = {connect, close,   accept,  close,  connect,    accept,  connect,
-                                               connect, timeOut, timeOut, connect, disconnect, connect, accept, disconnect};
+        const std::function<void()> steps[] = {connect, close,      accept,  close,   connect,
+                                               accept,  connect,    connect, timeOut, timeOut,
+                                               connect, disconnect, connect, accept,  disconnect};
         return std::ranges::any_of(steps, [this](const auto& step) {
             step();
             return _eventsToGo < 0;
@@ -248,6 +250,17 @@ TEST(ConnectionReentry, ConnectFromInsideAnyEventLeavesOneWorkingLink) {
 
 TEST(ConnectionReentry, DisconnectFromInsideAnyEventLeavesNothingRunning) {
     interfereInEveryEvent(&Syndar::disconnect);
+}
+
+TEST(ConnectionReentry, DisposeFromInsideAnyEventIsFinal) {
+    for (int eventNumber = 0; !HasFailure(); ++eventNumber) {
+        InterruptedLinks links(eventNumber, &Syndar::dispose);
+        if (!links.run()) {
+            return;
+        }
+        EXPECT_EQ(links.manager.getConnectionState(), ConnectionState::NOT_CONNECTED) << eventNumber;
+        EXPECT_TRUE(links.scheduler.isIdle()) << eventNumber;
+    }
 }
 
 TEST_F(ConnectionManagerTest, ConnectingFromAKillNoticeCleansUpTheOldLinkFirst) {

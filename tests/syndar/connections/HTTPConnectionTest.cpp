@@ -51,7 +51,8 @@ protected:
 TEST_F(HTTPConnectionTest, OpensASessionAndKeepsOneLongPollOpen) {
     const Request hello = awaitHello();
     EXPECT_THAT(hello.head, StartsWith("POST / HTTP/1.1"));
-    EXPECT_THAT(hello.form(), ElementsAre(testing::Pair("data", StartsWith("<U><M>u65</M>")), testing::Pair("mode", "d")));
+    EXPECT_THAT(hello.form(),
+                ElementsAre(testing::Pair("data", StartsWith("<U><M>u65</M>")), testing::Pair("mode", "d")));
     peer.respond(hello, SERVER_HELLO);
     collectNotes();
 
@@ -133,7 +134,8 @@ TEST_F(HTTPConnectionTest, FailsAnAttemptThatIsAnsweredWithAnythingElse) {
         {"Please log in", 200, "Not HRX or malformed HRX: Please log in"},
         {"", 302, "Security error message follows: [HTTP status 302]. Disconnecting..."},
         {"<U><M>u84</M></U>", 200, "Server terminated session before READY state was achieved."},
-        {"<U><M>u85</M></U>", 200, "Client attempted to reestablish an expired session or establish an unknown session."},
+        {"<U><M>u85</M></U>", 200,
+         "Client attempted to reestablish an expired session or establish an unknown session."},
     };
     for (const auto& [body, status, line] : cases) {
         peer.respond(awaitHello(), body, status);

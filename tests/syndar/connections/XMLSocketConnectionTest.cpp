@@ -62,7 +62,8 @@ TEST_F(XMLSocketConnectionTest, SkipsMalformedFramesAndDeliversTheLastOneBeforeA
     peer.close(link);
     ASSERT_TRUE(reaches(ConnectionState::NOT_CONNECTED));
     EXPECT_THAT(notes, ElementsAre("c"));
-    EXPECT_THAT(takeLog(), HasSubstr("ERROR: [XMLSOCKET_CONNECTION] Received invalid message (not HRX or malformed HRX): <V/>\n"));
+    EXPECT_THAT(takeLog(),
+                HasSubstr("ERROR: [XMLSOCKET_CONNECTION] Received invalid message (not HRX or malformed HRX): <V/>\n"));
     EXPECT_THAT(takeEvents(), ElementsAre("SERVER_KILL_CONNECT", "DISCONNECT"));
 }
 
@@ -76,9 +77,9 @@ TEST_F(XMLSocketConnectionTest, AnErrorAfterReadyIsACloseAndNoReasonToFailOver) 
 TEST_F(XMLSocketConnectionTest, AListenerThatReplacesTheConnectionEndsTheOldBatch) {
     connectSocket();
     syndar.getMessageManager().addMessageListener("note", {&manager, [this] {
-        syndar.connect(HOST, {peer.port()});
-        collectNotes();
-    }});
+                                                               syndar.connect(HOST, {peer.port()});
+                                                               collectNotes();
+                                                           }});
     peer.send(link, note("a") + '\0' + note("b") + '\0');
     EXPECT_EQ(peer.receiveMessage(peer.accept()), hello);
     EXPECT_THAT(notes, ElementsAre("a"));

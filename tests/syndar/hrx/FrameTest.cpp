@@ -29,7 +29,8 @@ TEST(FrameWriting, GivesEachKindOfArgumentItsTextForm) {
 }
 
 TEST(FrameWriting, LetsNoTextChangeTheFrame) {
-    for (const auto* text : {"R&D", "&amp;", "]]>", "a]]>b]]>", "<]]></A><A>x", R"(<f t="A"/></A><A>x)", " ", "é𝄞\t\n"}) {
+    for (const auto* text :
+         {"R&D", "&amp;", "]]>", "a]]>b]]>", "<]]></A><A>x", R"(<f t="A"/></A><A>x)", " ", "é𝄞\t\n"}) {
         EXPECT_THAT(argumentsOf(writeFrame("u1", {text, "end"})), ElementsAre(text, "end"));
     }
 }

@@ -4,10 +4,10 @@
 #include "syndar/incoming/CoreMessageListener.h"
 #include "syndar/rooms/Room.h"
 
-#include <list>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <list>
 
 namespace syndar {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(ApplicationMessagesTest, ReachTheListenersOfTheirRoom) {
         Frame frame;
         std::vector<std::string> heard;
     } cases[] = {
-        {{"u7", "CHAT", "1", "9", "games.7", "hi"}, {"any:9:games.7:hi", "one:9::hi", "wild:9::hi", "two:9:games.7:hi"}},
+        {{"u7", "CHAT", "1", "9", "games.7", "hi"},
+         {"any:9:games.7:hi", "one:9::hi", "wild:9::hi", "two:9:games.7:hi"}},
         {{"u7", "CHAT", "1", "", "games.old.7", "hi"}, {"any::games.old.7:hi"}},
         {{"u7", "CHAT", "1", "", "lobby", "hi"}, {"any::lobby:hi", "two::lobby:hi"}},
         {{"u7", "CHAT", "1", "", "nowhere", "hi"}, {}},

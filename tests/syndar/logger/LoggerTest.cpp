@@ -4,11 +4,11 @@
 #include "support/platform/ManualScheduler.h"
 #include "syndar/logger/LogTracer.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace syndar {
 namespace {
@@ -79,8 +79,9 @@ TEST_F(LoggerTest, StampsLinesWithLocalTime) {
         const TimeZone zone(rule);
         log.info("x");
     }
-    EXPECT_THAT(log.getHistory(), ElementsAre("3/7/06 02:05:03.042 UTC-0 INFO: x", "3/7/06 07:35:03.042 UTC+5.5 INFO: x",
-                                              "3/6/06 21:05:03.042 UTC-5 INFO: x"));
+    EXPECT_THAT(log.getHistory(),
+                ElementsAre("3/7/06 02:05:03.042 UTC-0 INFO: x", "3/7/06 07:35:03.042 UTC+5.5 INFO: x",
+                            "3/6/06 21:05:03.042 UTC-5 INFO: x"));
 }
 
 TEST_F(LoggerTest, TracerPrintsTheHistoryAndThenAlignedLines) {

@@ -6,11 +6,11 @@
 #include "syndar/utils/NumericFormatter.h"
 #include "syndar/utils/ObjectUtil.h"
 
-#include <map>
-#include <stdexcept>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
 
 namespace syndar {
 namespace {
