@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -26,6 +27,24 @@ std::unique_ptr<QSGNode> topNode(const std::optional<Rectangle>& clip) {
     node->setIsRectangular(true);
     node->setClipRect(toQt(*clip));
     return node;
+}
+
+/// How much the matrix magnifies along the object's own x and y.
+Point scaleOf(const Matrix& matrix) {
+    return {std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)};
+}
+
+/// A GPU blends the rim of a stretched texture with whatever lies beside it in the sheet, unless sampling keeps to the
+/// centres of the outermost pixels. The software renderer does that by itself.
+Rectangle sampledRegion(const Patch& patch, Point scale) {
+    constexpr double NOTICEABLE_STRETCH = 1.01;
+    // Just short of half a pixel, so that something is left of a region that is one pixel wide.
+    constexpr double INSET = 0.499;
+    const Rectangle& region = patch.texture.region();
+    const auto inset = [](double source, double target) { return target > source * NOTICEABLE_STRETCH ? INSET : 0; };
+    const double x = inset(region.width, patch.area.width * scale.x);
+    const double y = inset(region.height, patch.area.height * scale.y);
+    return {region.x + x, region.y + y, region.width - 2 * x, region.height - 2 * y};
 }
 
 }  // namespace
@@ -56,8 +75,11 @@ QSGNode* SceneNode::updateBranch(const DrawItem& item, const Rectangle& view) {
 
     // Clipping is costly on any renderer, so only what the clip really cuts gets one.
     const bool isCut = item.clip != view && !item.clip.contains(item.matrix.map(branch.extent));
-    if (const auto clip = isCut ? std::optional(item.clip) : std::nullopt; isNew || clip != branch.clip) {
+    const auto clip = isCut ? std::optional(item.clip) : std::nullopt;
+    const Point scale = scaleOf(item.matrix);
+    if (isNew || clip != branch.clip || scale != branch.scale) {
         branch.clip = clip;
+        branch.scale = scale;
         grow(branch);
     }
     if (branch.matrix != item.matrix) {
@@ -74,18 +96,19 @@ void SceneNode::grow(Branch& branch) {
     branch.transform = append(*branch.opacity, std::make_unique<QSGTransformNode>());
     branch.matrix = {};
     for (const Patch& patch : branch.patches) {
-        append(*branch.transform, nodeFor(patch));
+        append(*branch.transform, nodeFor(patch, branch.scale));
     }
 }
 
-std::unique_ptr<QSGNode> SceneNode::nodeFor(const Patch& patch) {
+std::unique_ptr<QSGNode> SceneNode::nodeFor(const Patch& patch, Point scale) {
     auto& texture = _textures[patch.texture.sheet()];
     if (texture == nullptr) {
         texture.reset(_window.createTextureFromImage(QtBitmap::image(*patch.texture.sheet())));
     }
     std::unique_ptr<QSGImageNode> node(_window.createImageNode());
     node->setTexture(texture.get());
-    node->setSourceRect(toQt(patch.texture.region()));
+    const bool isSoftware = _window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    node->setSourceRect(toQt(isSoftware ? patch.texture.region() : sampledRegion(patch, scale)));
     node->setRect(toQt(patch.area));
     node->setFiltering(QSGTexture::Linear);
     return node;

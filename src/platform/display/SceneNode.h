@@ -34,13 +34,14 @@ private:
         QSGTransformNode* transform = nullptr;
 
         Matrix matrix;
+        Point scale;
         std::optional<Rectangle> clip;
         std::uint64_t frame = 0;
     };
 
     [[nodiscard]] QSGNode* updateBranch(const DrawItem& item, const Rectangle& view);
     void grow(Branch& branch);
-    [[nodiscard]] std::unique_ptr<QSGNode> nodeFor(const Patch& patch);
+    [[nodiscard]] std::unique_ptr<QSGNode> nodeFor(const Patch& patch, Point scale);
     void arrange(const std::vector<QSGNode*>& tops);
 
     QQuickWindow& _window;
