@@ -14,15 +14,6 @@ void append(CardList& list, const CardList& cards) {
     list.insert(list.end(), cards.begin(), cards.end());
 }
 
-std::vector<HandVO> handsOf(const std::vector<RackVO>& lines) {
-    std::vector<HandVO> hands;
-    hands.reserve(lines.size());
-    for (const auto& line : lines) {
-        hands.push_back({line.RackHandFormed, line.RackScore, line.RackMultiplier, line.rackContents});
-    }
-    return hands;
-}
-
 enum class Kind { Plain, Joker };
 
 /// Exchanges the card on a cell, if it is of the kind to be `taken`, for the rack's counterpart of the other kind.
@@ -47,6 +38,15 @@ std::optional<CardVO> exchangeOnBoard(const Turn& turn, int x, int y, Kind taken
 }
 
 }  // namespace
+
+std::vector<HandVO> handsOf(const std::vector<RackVO>& lines) {
+    std::vector<HandVO> hands;
+    hands.reserve(lines.size());
+    for (const auto& line : lines) {
+        hands.push_back({line.RackHandFormed, line.RackScore, line.RackMultiplier, line.rackContents});
+    }
+    return hands;
+}
 
 void Turn::play(MoveVO& move) const {
     move.handsPlayed = handsOf(move.racksCreated);

@@ -8,6 +8,9 @@
 
 namespace tessaro {
 
+/// The hands of a move, as they are shown after it, from the lines of its check.
+[[nodiscard]] std::vector<HandVO> handsOf(const std::vector<RackVO>& lines);
+
 /// What each kind of move does to the table and to the player who makes it. It refers to the caller's own records, so
 /// that pass-and-play and the server keep games as they like and still play them alike.
 struct Turn {

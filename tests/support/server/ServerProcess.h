@@ -24,6 +24,9 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
 
+    /// The path of the program.
+    [[nodiscard]] static const char* program();
+
     [[nodiscard]] std::uint16_t port() const { return _port; }
 
     /// "http://127.0.0.1:PORT/".
@@ -46,6 +49,7 @@ public:
 
 private:
     void start();
+    void expectEnd(int signal, int expectedStatus);
 
     TemporaryFolder _folder;
     std::vector<std::string> _options;

@@ -1,0 +1,24 @@
+#include "server/Server.h"
+
+#include "server/Options.h"
+
+#include <utility>
+
+namespace tessaro::server {
+
+Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
+    : _database(options.dataFolder / "tessaro.db"),
+      _accounts(_database),
+      _games(_database),
+      _chat(_database),
+      _mail(options.dataFolder / "mail", ".eml"),
+      _uploads(options.dataFolder / "uploads", ".png"),
+      _switchboard(scheduler),
+      _accountService(_accounts, scheduler, options.startingCoins),
+      _gameService(_database, _accounts, _games, scheduler, std::move(chance), options.turnLengths,
+                   [this](AccountID player, GameID game) { return _switchboard.clientIn(game, player) != nullptr; }),
+      _accountModule(_switchboard, scheduler, _accountService, _accounts, _mail),
+      _gameModule(_switchboard, scheduler, _gameService, _accounts, _games, _chat),
+      _web(scheduler, _switchboard, _uploads, options.maintenance) {}
+
+}  // namespace tessaro::server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/accounts/AccountService.h"
+#include "server/games/GameService.h"
+#include "server/modules/AccountModule.h"
+#include "server/modules/GameModule.h"
+#include "server/modules/Switchboard.h"
+#include "server/net/WebSite.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/ChatStore.h"
+#include "server/storage/Database.h"
+#include "server/storage/FileDrop.h"
+#include "server/storage/GameStore.h"
+
+namespace tessaro::server {
+
+struct Options;
+
+/// The whole server but for its clock, its chance and its port.
+class Server {
+public:
+    /// Opens the data folder. Throws if it cannot, as when another server has it.
+    Server(const Options& options, Scheduler& scheduler, Chance chance);
+
+    [[nodiscard]] LinkListener& links() { return _switchboard; }
+    [[nodiscard]] HttpHandler& web() { return _web; }
+
+private:
+    Database _database;
+    AccountStore _accounts;
+    GameStore _games;
+    ChatStore _chat;
+    FileDrop _mail;
+    FileDrop _uploads;
+
+    Switchboard _switchboard;
+    AccountService _accountService;
+    GameService _gameService;
+    AccountModule _accountModule;
+    GameModule _gameModule;
+    WebSite _web;
+};
+
+}  // namespace tessaro::server

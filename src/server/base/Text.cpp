@@ -1,0 +1,78 @@
+#include "server/base/Text.h"
+
+#include <bit>
+
+namespace tessaro::server {
+
+namespace {
+
+bool isContinuation(char byte) {
+    return std::countl_one(static_cast<unsigned char>(byte)) == 1;
+}
+
+/// Takes the first character off `text`, which is not empty. None if it is malformed.
+std::optional<char32_t> takeCharacter(std::string_view& text) {
+    constexpr char32_t LEAST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(text.front());
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    if (length == 0) {
+        text.remove_prefix(1);
+        return lead;
+    }
+    if (length == 1 || length >= std::size(LEAST_OF_LENGTH) || length > text.size()) {
+        return std::nullopt;
+    }
+    char32_t character = lead & (0x7F >> length);
+    for (const char byte : text.substr(1, length - 1)) {
+        if (!isContinuation(byte)) {
+            return std::nullopt;
+        }
+        character = character << 6 | (byte & 0x3F);
+    }
+    text.remove_prefix(length);
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    if (character < LEAST_OF_LENGTH[length] || character > 0x10FFFF || isSurrogate) {
+        return std::nullopt;
+    }
+    return character;
+}
+
+bool isControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+}  // namespace
+
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (!takeCharacter(text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isControlByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x80 && isControl(value);
+}
+
+bool hasControlCharacter(std::string_view text) {
+    while (!text.empty()) {
+        if (isControl(takeCharacter(text).value_or(0))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (!isContinuation(text[index]) && count-- == 0) {
+            return text.substr(0, index);
+        }
+    }
+    return text;
+}
+
+}  // namespace tessaro::server

@@ -1,0 +1,63 @@
+#include "server/Options.h"
+#include "server/Server.h"
+#include "server/base/Log.h"
+#include "server/base/Secrets.h"
+#include "server/net/EventLoop.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace tessaro::server;
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+void printLine(std::string_view text) {
+    std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+    std::fflush(stdout);
+}
+
+/// A reader that goes away must not end the server, and a closed stream's number must not go to a file or a socket.
+void secureStandardStreams() {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) < 0) {
+            open("/dev/null", O_RDWR);
+        }
+    }
+}
+
+void serve(const Options& options) {
+    umask(S_IRWXG | S_IRWXO);
+    const auto loop = EventLoop::create();
+    Server server(options, *loop, makeChance(options.seed));
+    printLine("listening on " + loop->listen(options.address, options.port, server.links(), server.web()));
+    loop->runUntilSignalled();
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    secureStandardStreams();
+    try {
+        const auto options = Options::parse(std::vector<std::string_view>(words + 1, words + count));
+        if (options.action == Options::Action::Serve) {
+            serve(options);
+        } else {
+            printLine(options.action == Options::Action::ShowHelp ? Options::help() : Options::version());
+        }
+        return EXIT_SUCCESS;
+    } catch (const Options::Error& error) {
+        logLine(error.what());
+        return EXIT_BAD_USAGE;
+    } catch (const std::exception& error) {
+        logLine(error.what());
+        return EXIT_FAILURE;
+    }
+}

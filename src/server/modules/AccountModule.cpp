@@ -1,0 +1,164 @@
+#include "server/modules/AccountModule.h"
+
+#include "server/accounts/AccountService.h"
+#include "server/base/Refusal.h"
+#include "server/modules/Switchboard.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/FileDrop.h"
+#include "server/wire/Document.h"
+#include "server/wire/Mail.h"
+#include "server/wire/Names.h"
+#include "tessaro/vo/TextFields.h"
+
+namespace tessaro::server {
+
+namespace {
+
+constexpr int LEADERBOARD_LENGTH = 100;
+
+void logOff(Client& client, const Frame& frame) {
+    const std::string& userID = frame.argument(0);
+    std::string_view status = Statuses::SUCCESS;
+    if (client.account() == NOBODY) {
+        status = Statuses::NOT_LOGGED_IN;
+    } else if (userID != client.userID()) {
+        status = Statuses::PERMISSION_DENIED;
+    } else {
+        client.logOff();
+    }
+    client.send(Hrx::LOGOFF_RESULT, {userID, status});
+}
+
+/// Wraps the answer to a slow job, which is dropped if its client has gone by then.
+template <class Answer>
+auto forClient(Client& client, Answer answer) {
+    return [waiting = client.weak_from_this(), job = client.beginJob(), answer](const auto& result) {
+        if (const auto present = waiting.lock()) {
+            answer(*present, result);
+        }
+    };
+}
+
+}  // namespace
+
+AccountModule::AccountModule(Switchboard& switchboard, Scheduler& scheduler, AccountService& service,
+                             AccountStore& accounts, const FileDrop& mail)
+    : _switchboard(switchboard), _scheduler(scheduler), _service(service), _accounts(accounts), _mail(mail) {
+    using namespace Modules;
+    using enum Switchboard::Access;
+    const struct {
+        std::string_view module;
+        std::string_view name;
+        Switchboard::Access access;
+        void (AccountModule::*handler)(Client&, const ModuleMessage&);
+    } routes[] = {
+        {USER, "searchForEmailAddress", Anyone, &AccountModule::searchForAddress},
+        {USER, "createAccountFromEmailAddress", Anyone, &AccountModule::createAccount<Account::Kind::Email>},
+        {USER, "createAccountFromFacebook", Anyone, &AccountModule::createAccount<Account::Kind::Facebook>},
+        {USER, "assignPushDeviceTokenToUser", LoggedIn, &AccountModule::storePushToken},
+        {USER_MANAGER, "checkIfUserCanLogin", Anyone, &AccountModule::checkMayLogIn},
+        {USER_MANAGER, "validateFriendsList", Anyone, &AccountModule::checkFriends},
+        {USER_MANAGER, "changePassword", LoggedIn, &AccountModule::changePassword},
+        {USER_MANAGER, "sendEmail", LoggedIn, &AccountModule::sendMail},
+        {USER_MANAGER, "getHighScoresTop100AndMineEXP", LoggedIn, &AccountModule::sendAllTimeLeaderboard},
+        {USER_MANAGER, "getHighScoresTop100AndMineToday", LoggedIn, &AccountModule::sendTodaysLeaderboard},
+    };
+    for (const auto& route : routes) {
+        switchboard.onModuleMessage(route.module, route.name, route.access, std::bind_front(route.handler, this));
+    }
+    switchboard.onFrame(Hrx::LOGIN, std::bind_front(&AccountModule::logIn, this));
+    switchboard.onFrame(Hrx::LOGOFF, logOff);
+}
+
+void AccountModule::logIn(Client& client, const Frame& frame) {
+    const std::string& userID = frame.argument(0);
+    const std::string& password = frame.argument(1);
+    const auto account = _accounts.findByUserID(userID);
+    if (!account) {
+        client.send(Hrx::LOGIN_RESULT, {userID, Statuses::ACCOUNT_NOT_FOUND});
+        return;
+    }
+    const auto answer = [this, id = account->id, userID](Client& applicant, bool isRight) {
+        std::string_view status = Statuses::SUCCESS;
+        if (applicant.account() != NOBODY) {
+            status = Statuses::ALREADY_LOGGED_IN;
+        } else if (!isRight) {
+            status = Statuses::AUTHORIZATION_FAILED;
+        } else {
+            admit(applicant, id);
+        }
+        applicant.send(Hrx::LOGIN_RESULT, {userID, status});
+    };
+    _service.verify(account->id, password, forClient(client, answer));
+}
+
+void AccountModule::admit(Client& client, AccountID id) {
+    if (Client* const earlier = _switchboard.clientOf(id)) {
+        earlier->tell(Replies::LOGGED_IN_ELSEWHERE, Document().text());
+        earlier->logOff();
+    }
+    client.logIn(_accounts.get(id), dayOf(_scheduler.now()));
+}
+
+void AccountModule::searchForAddress(Client& client, const ModuleMessage& message) {
+    const std::string& address = message.value("emailAddress");
+    client.tell(Replies::ADDRESS_SEARCH, addressSearchDocument(address, _accounts.findByAddress(address)));
+}
+
+void AccountModule::checkMayLogIn(Client& client, const ModuleMessage& message) {
+    client.tell(Replies::MAY_LOG_IN, mayLogInDocument(_accounts.findByUserID(message.value("userID"))));
+}
+
+void AccountModule::checkFriends(Client& client, const ModuleMessage& message) {
+    std::string answers;
+    if (const std::string& ids = message.value("ids"); !ids.empty()) {
+        for (const auto id : TextFields::fieldsOf(ids, ',')) {
+            answers.append(answers.empty() ? "" : ",").append(flagText(_accounts.findByFacebookID(id).has_value()));
+        }
+    }
+    client.tell(Replies::FRIENDS_CHECK, answers);
+}
+
+template <Account::Kind KIND>
+void AccountModule::createAccount(Client& client, const ModuleMessage& message) {
+    const Application application{KIND, message.value("userName"), message.value("emailAddress"),
+                                  message.value("password")};
+    const auto answer = [application](Client& applicant, const AccountService::Creation& creation) {
+        const auto* const refusal = std::get_if<Refusal>(&creation);
+        applicant.tell(Replies::ACCOUNT_CREATION, refusal != nullptr ? creationDocument(application, *refusal)
+                                                                     : creationDocument(std::get<Account>(creation)));
+    };
+    _service.create(application, forClient(client, answer));
+}
+
+void AccountModule::changePassword(Client& client, const ModuleMessage& message) {
+    _service.changePassword(client.account(), message.value("changeTo"), [job = client.beginJob()] {});
+}
+
+void AccountModule::storePushToken(Client& client, const ModuleMessage& message) {
+    _accounts.setPushToken(client.account(), message.value("devicePushToken"), message.value("platform"));
+}
+
+void AccountModule::sendMail(Client& client, const ModuleMessage& message) {
+    const Mail mail{message.value("to"), message.value("from"), message.value("subject"), message.value("message")};
+    if (const auto text = mail.compose(_scheduler.now())) {
+        _mail.store(*text);
+    } else {
+        client.note("refused a mail with a line break in a header");
+    }
+}
+
+void AccountModule::sendAllTimeLeaderboard(Client& client, const ModuleMessage& /*message*/) {
+    sendLeaderboard(client, std::nullopt);
+}
+
+void AccountModule::sendTodaysLeaderboard(Client& client, const ModuleMessage& /*message*/) {
+    sendLeaderboard(client, dayOf(_scheduler.now()));
+}
+
+void AccountModule::sendLeaderboard(const Client& client, std::optional<Day> day) const {
+    const Leaderboard leaderboard = _accounts.leaderboard(client.account(), day, LEADERBOARD_LENGTH);
+    client.tell(Replies::LEADERBOARD, leaderboardDocument(leaderboard, day));
+}
+
+}  // namespace tessaro::server

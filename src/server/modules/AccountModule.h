@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/accounts/Account.h"
+
+#include <optional>
+
+namespace tessaro::server {
+
+class AccountService;
+class AccountStore;
+class Client;
+class FileDrop;
+class ModuleMessage;
+class Switchboard;
+struct Frame;
+
+/// Answers the requests that are about players rather than games.
+class AccountModule {
+public:
+    AccountModule(Switchboard& switchboard, Scheduler& scheduler, AccountService& service, AccountStore& accounts,
+                  const FileDrop& mail);
+    AccountModule(const AccountModule&) = delete;
+    AccountModule& operator=(const AccountModule&) = delete;
+
+private:
+    void logIn(Client& client, const Frame& frame);
+    void admit(Client& client, AccountID id);
+
+    void searchForAddress(Client& client, const ModuleMessage& message);
+    void checkMayLogIn(Client& client, const ModuleMessage& message);
+    void checkFriends(Client& client, const ModuleMessage& message);
+    void changePassword(Client& client, const ModuleMessage& message);
+    void storePushToken(Client& client, const ModuleMessage& message);
+    void sendMail(Client& client, const ModuleMessage& message);
+
+    template <Account::Kind KIND>
+    void createAccount(Client& client, const ModuleMessage& message);
+
+    void sendAllTimeLeaderboard(Client& client, const ModuleMessage& message);
+    void sendTodaysLeaderboard(Client& client, const ModuleMessage& message);
+    void sendLeaderboard(const Client& client, std::optional<Day> day) const;
+
+    Switchboard& _switchboard;
+    Scheduler& _scheduler;
+    AccountService& _service;
+    AccountStore& _accounts;
+    const FileDrop& _mail;
+};
+
+}  // namespace tessaro::server

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/games/Game.h"
+#include "server/wire/AccountWire.h"
+
+#include <memory>
+
+namespace tessaro::server {
+
+class Link;
+
+/// What the server knows of one link: who is logged in on it, and which game they have open.
+class Client : public std::enable_shared_from_this<Client> {
+public:
+    Client(std::shared_ptr<Link> link, std::string id);
+
+    [[nodiscard]] const std::string& id() const { return _id; }
+    [[nodiscard]] Link& link() const { return *_link; }
+
+    void send(std::string_view frameID, const std::vector<std::string_view>& arguments = {}) const;
+
+    /// Sends a module's message, which has no sender.
+    void tell(std::string_view name, std::string_view text) const;
+
+    /// Logs something that this client did. After a number of lines the rest are dropped.
+    void note(const std::string& text);
+
+    /// `NOBODY` unless logged in.
+    [[nodiscard]] AccountID account() const { return _account; }
+    [[nodiscard]] const std::string& userID() const { return _userID; }
+
+    /// Like entering and leaving a room, these tell the app.
+    void logIn(const Account& account, Day today);
+    void logOff();
+
+    /// Sends those attributes of the logged-in account that differ from what the app was last told.
+    void updateAttributes(const Account& account, Day today);
+
+    [[nodiscard]] std::optional<GameID> room() const { return _room; }
+    [[nodiscard]] bool isIn(std::optional<GameID> game) const { return game && game == _room; }
+
+    /// A client is in one room at a time, so this leaves any other.
+    void enterRoom(GameID game);
+    void leaveRoom();
+
+    /// To be held while a slow job runs for this client. Throws `BadInput` if it has too many running already.
+    [[nodiscard]] std::shared_ptr<void> beginJob();
+
+private:
+    std::shared_ptr<Link> _link;
+    std::string _id;
+    AccountID _account = NOBODY;
+    std::string _userID;
+    Attributes _attributes;
+    std::optional<GameID> _room;
+    int _noteCount = 0;
+
+    /// Each running job holds a copy.
+    std::shared_ptr<void> _jobTicket = std::make_shared<char>();
+};
+
+}  // namespace tessaro::server

@@ -1,0 +1,133 @@
+#include "server/modules/Switchboard.h"
+
+#include "server/Options.h"
+
+#include <algorithm>
+
+namespace tessaro::server {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Duration HELLO_TIMEOUT = 10s;
+constexpr Duration SILENCE_TIMEOUT = 60s;
+
+constexpr std::string_view HRX_VERSION = "1.10.3";
+constexpr std::string_view COMPATIBLE_VERSIONS = "1.10.";
+
+void greet(const Client& client, const Frame& hello) {
+    if (hello.id != Hrx::CLIENT_HELLO) {
+        throw BadInput("the first frame is no hello");
+    }
+    const bool isCompatible = hello.argument(2).starts_with(COMPATIBLE_VERSIONS);
+    client.send(Hrx::SERVER_HELLO,
+                {Options::version(), client.link().sessionID(), HRX_VERSION, isCompatible ? "true" : "false"});
+    client.send(Hrx::CLIENT_METADATA, {client.id()});
+    client.send(Hrx::CLIENT_READY);
+}
+
+/// The heartbeat. A client can reach nobody but itself.
+void echo(Client& client, const Frame& frame) {
+    enum Argument { NAME, RECIPIENTS, FILTER, FIRST_OF_MESSAGE };
+    if (frame.argument(RECIPIENTS) != client.id()) {
+        client.note("ignored a message to another client");
+        return;
+    }
+    std::vector<std::string_view> arguments{frame.argument(NAME), Hrx::TO_CLIENTS, client.id(), ""};
+    for (std::size_t index = FIRST_OF_MESSAGE; index < frame.arguments.size(); ++index) {
+        arguments.push_back(frame.arguments[index]);
+    }
+    client.send(Hrx::RECEIVE_MESSAGE, arguments);
+}
+
+/// The app reports its ping after each heartbeat. It needs no answer, and is not worth a line in the log.
+bool isPingReport(const Frame& frame) {
+    constexpr std::size_t ATTRIBUTE_NAME = 2;
+    return frame.id == Hrx::SET_CLIENT_ATTR && frame.argument(ATTRIBUTE_NAME) == "_PING";
+}
+
+}  // namespace
+
+Switchboard::Switchboard(Scheduler& scheduler) : _scheduler(scheduler) {
+    onFrame(Hrx::SEND_MESSAGE_TO_CLIENTS, echo);
+    onFrame(Hrx::SEND_SERVERMODULE_MESSAGE,
+            [this](Client& client, const Frame& frame) { routeToModule(client, ModuleMessage(frame)); });
+}
+
+void Switchboard::onFrame(std::string_view id, FrameHandler handler) {
+    _frameHandlers.emplace(id, std::move(handler));
+}
+
+void Switchboard::onModuleMessage(std::string_view module, std::string_view name, Access access,
+                                  MessageHandler handler) {
+    _routes.emplace(std::pair(std::string(module), std::string(name)), Route{access, std::move(handler)});
+}
+
+Client* Switchboard::clientOf(AccountID account) const {
+    const auto found =
+        std::ranges::find(_lines, account, [](const auto& entry) { return entry.second.client->account(); });
+    return account == NOBODY || found == _lines.end() ? nullptr : found->second.client.get();
+}
+
+Client* Switchboard::clientIn(GameID game, AccountID account) const {
+    Client* const client = clientOf(account);
+    return client != nullptr && client->isIn(game) ? client : nullptr;
+}
+
+void Switchboard::linkOpened(std::shared_ptr<Link> link) {
+    Line& line = _lines[link.get()];
+    line.client = std::make_shared<Client>(std::move(link), std::to_string(++_linkCount));
+    dropIfSilentFor(line, HELLO_TIMEOUT);
+}
+
+void Switchboard::linkReceived(Link& link, std::string_view text) {
+    Line& line = _lines.at(&link);
+    try {
+        for (const Frame& frame : readFrames(text, Link::MAXIMUM_FRAME_SIZE)) {
+            handle(line, frame);
+        }
+        dropIfSilentFor(line, SILENCE_TIMEOUT);
+    } catch (const std::exception& error) {
+        line.client->note(std::string("dropped: ") + error.what());
+        drop(link);
+    }
+}
+
+void Switchboard::linkClosed(Link& link) {
+    _lines.erase(&link);
+}
+
+void Switchboard::handle(Line& line, const Frame& frame) {
+    Client& client = *line.client;
+    if (!std::exchange(line.hasSaidHello, true)) {
+        greet(client, frame);
+    } else if (const auto handler = _frameHandlers.find(frame.id); handler != _frameHandlers.end()) {
+        handler->second(client, frame);
+    } else if (!isPingReport(frame)) {
+        client.note("ignored " + frame.id);
+    }
+}
+
+void Switchboard::dropIfSilentFor(Line& line, Duration time) {
+    line.silence = _scheduler.after(time, [this, &link = line.client->link()] { drop(link); });
+}
+
+// The client is forgotten at once, so that nobody is matched with it while its link is closing.
+void Switchboard::drop(Link& link) {
+    link.close();
+    linkClosed(link);
+}
+
+void Switchboard::routeToModule(Client& client, const ModuleMessage& message) const {
+    const auto route = _routes.find({message.target(), message.name()});
+    if (route == _routes.end()) {
+        client.note("ignored " + message.name() + " for " + message.target());
+    } else if (route->second.access == Access::LoggedIn && client.account() == NOBODY) {
+        client.note("ignored " + message.name() + ", which needs a login");
+    } else {
+        route->second.handler(client, message);
+    }
+}
+
+}  // namespace tessaro::server

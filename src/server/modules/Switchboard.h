@@ -1,0 +1,61 @@
+#pragma once
+
+#include "server/modules/Client.h"
+#include "server/net/Link.h"
+#include "server/wire/Frame.h"
+
+#include <map>
+#include <utility>
+
+namespace tessaro::server {
+
+/// Keeps the clients, greets them, drops the silent and the broken, and hands every other request to the module that
+/// has asked for it.
+class Switchboard final : public LinkListener {
+public:
+    enum class Access { Anyone, LoggedIn };
+
+    using FrameHandler = std::function<void(Client&, const Frame&)>;
+    using MessageHandler = std::function<void(Client&, const ModuleMessage&)>;
+
+    explicit Switchboard(Scheduler& scheduler);
+
+    /// A handler that throws costs the client its link.
+    void onFrame(std::string_view id, FrameHandler handler);
+    void onModuleMessage(std::string_view module, std::string_view name, Access access, MessageHandler handler);
+
+    /// The client on which `account` is logged in, if there is one.
+    [[nodiscard]] Client* clientOf(AccountID account) const;
+
+    /// The same, but only if it has `game` open.
+    [[nodiscard]] Client* clientIn(GameID game, AccountID account) const;
+
+    void linkOpened(std::shared_ptr<Link> link) override;
+    void linkReceived(Link& link, std::string_view text) override;
+    void linkClosed(Link& link) override;
+
+private:
+    struct Line {
+        std::shared_ptr<Client> client;
+        bool hasSaidHello = false;
+        Timer silence;
+    };
+
+    struct Route {
+        Access access;
+        MessageHandler handler;
+    };
+
+    void handle(Line& line, const Frame& frame);
+    void dropIfSilentFor(Line& line, Duration time);
+    void drop(Link& link);
+    void routeToModule(Client& client, const ModuleMessage& message) const;
+
+    Scheduler& _scheduler;
+    std::map<const Link*, Line> _lines;
+    std::map<std::string, FrameHandler, std::less<>> _frameHandlers;
+    std::map<std::pair<std::string, std::string>, Route> _routes;
+    std::int64_t _linkCount = 0;
+};
+
+}  // namespace tessaro::server

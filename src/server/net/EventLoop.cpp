@@ -1,0 +1,376 @@
+// All use of Asio and Beast is in this one file, since they are slow to compile.
+
+#include "server/net/EventLoop.h"
+
+#include "server/base/Log.h"
+#include "server/base/Secrets.h"
+#include "server/net/Http.h"
+#include "server/net/Link.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <array>
+#include <csignal>
+#include <optional>
+#include <utility>
+
+namespace tessaro::server {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Executor = asio::io_context::executor_type;
+using Socket = asio::basic_stream_socket<tcp, Executor>;
+
+constexpr Duration FIRST_BYTE_TIMEOUT = 10s;
+constexpr Duration HTTP_REQUEST_TIMEOUT = 60s;
+constexpr Duration LINGER_TIME = 2s;
+constexpr Duration ACCEPT_RETRY_DELAY = 100ms;
+
+/// What is read in one go. It is small so that a talkative peer takes turns with the others.
+constexpr std::size_t READ_SIZE = std::size_t{8} << 10;
+
+/// A socket with a queue of bytes to write. Its pending operations keep it alive.
+class Stream : public std::enable_shared_from_this<Stream> {
+public:
+    explicit Stream(Socket socket) : _socket(std::move(socket)) {}
+    virtual ~Stream() = default;
+
+protected:
+    /// Reads once.
+    void read() {
+        _socket.async_read_some(asio::buffer(_chunk), [self = shared_from_this()](error_code error, std::size_t size) {
+            if (error || !self->isOpen()) {
+                self->shut();
+            } else {
+                self->onRead({self->_chunk.data(), size});
+            }
+        });
+    }
+
+    /// What is written while one event is handled leaves together.
+    void write(std::string_view bytes) {
+        if (!isOpen()) {
+            return;
+        }
+        if (backlog() == 0) {
+            later([self = shared_from_this()] { self->flush(); });
+        }
+        _queued += bytes;
+    }
+
+    void shut() {
+        if (isOpen()) {
+            error_code ignored;
+            _socket.close(ignored);
+            later([self = shared_from_this()] { self->onShut(); });
+        }
+    }
+
+    [[nodiscard]] bool isOpen() const { return _socket.is_open(); }
+    [[nodiscard]] std::size_t backlog() const { return _queued.size() + _leaving.size(); }
+
+private:
+    virtual void onRead(std::string_view bytes) = 0;
+    virtual void onWritten() {}
+    virtual void onShut() {}
+
+    void later(Task task) { asio::post(_socket.get_executor(), std::move(task)); }
+
+    void flush() {
+        if (_leaving.empty()) {
+            _leaving = std::exchange(_queued, {});
+        }
+        _socket.async_write_some(asio::buffer(_leaving), [self = shared_from_this()](error_code error, size_t size) {
+            self->_leaving.erase(0, size);
+            if (error) {
+                self->shut();
+            } else if (self->backlog() > 0) {
+                self->flush();
+            } else {
+                self->onWritten();
+            }
+        });
+    }
+
+    Socket _socket;
+    std::array<char, READ_SIZE> _chunk{};
+    std::string _queued;
+    std::string _leaving;
+};
+
+/// Frames that each end in a zero byte.
+class SocketLink final : public Stream, public Link {
+public:
+    SocketLink(Socket socket, LinkListener& listener) : Stream(std::move(socket)), _listener(listener) {}
+
+    void start() {
+        _listener.linkOpened(std::static_pointer_cast<SocketLink>(shared_from_this()));
+        read();
+    }
+
+    void send(std::string_view frame) override {
+        if (backlog() > MAXIMUM_BACKLOG) {
+            shut();
+        }
+        write(frame);
+        write(END_OF_FRAME);
+    }
+
+    void close() override { shut(); }
+    const std::string& sessionID() const override { return _sessionID; }
+
+private:
+    static constexpr std::string_view END_OF_FRAME{"\0", 1};
+
+    void onRead(std::string_view bytes) override {
+        while (isOpen()) {
+            const auto end = bytes.find(END_OF_FRAME);
+            _frame += bytes.substr(0, end);
+            if (_frame.size() > MAXIMUM_FRAME_SIZE) {
+                shut();
+            } else if (end == std::string_view::npos) {
+                read();
+                return;
+            } else {
+                _listener.linkReceived(*this, std::exchange(_frame, {}));
+                bytes.remove_prefix(end + 1);
+            }
+        }
+    }
+
+    void onShut() override { _listener.linkClosed(*this); }
+
+    LinkListener& _listener;
+    std::string _sessionID = randomToken();
+    std::string _frame;
+};
+
+/// Requests and their answers, one after the other.
+class HttpConnection final : public Stream {
+public:
+    HttpConnection(Socket socket, Scheduler& scheduler, HttpHandler& handler)
+        : Stream(std::move(socket)), _scheduler(scheduler), _handler(handler) {}
+
+    void start() {
+        _parser.emplace();
+        _parser->body_limit(HttpRequest::MAXIMUM_BODY_SIZE);
+        shutAfter(HTTP_REQUEST_TIMEOUT);
+        parse();
+    }
+
+private:
+    enum class Afterwards { NextRequest, Close, Discard };
+
+    void shutAfter(Duration delay) {
+        _deadline = _scheduler.after(delay, [this] { shut(); });
+    }
+
+    void onRead(std::string_view bytes) override {
+        if (_afterwards == Afterwards::Discard) {
+            read();
+            return;
+        }
+        _unparsed += bytes;
+        parse();
+    }
+
+    void parse() {
+        error_code error;
+        while (!error && !_unparsed.empty() && !_parser->is_done()) {
+            _unparsed.erase(0, _parser->put(asio::buffer(_unparsed), error));
+        }
+        if (error == http::error::body_limit || _unparsed.size() > Link::MAXIMUM_FRAME_SIZE) {
+            refuse(HttpResponse::Status::TooLarge);
+        } else if (error && error != http::error::need_more) {
+            refuse(HttpResponse::Status::BadRequest);
+        } else if (_parser->is_done()) {
+            dispatch();
+        } else {
+            read();
+        }
+    }
+
+    void dispatch() {
+        auto& request = _parser->get();
+        const std::string_view target = request.target();
+        _afterwards = request.keep_alive() ? Afterwards::NextRequest : Afterwards::Close;
+        shutAfter(HTTP_REQUEST_TIMEOUT);
+        _handler.handle({std::string(request.method_string()), std::string(target.substr(0, target.find('?'))),
+                         std::string(request[http::field::content_type]), std::move(request.body())},
+                        [this, self = shared_from_this()](const HttpResponse& response) { respond(response); });
+    }
+
+    // Closing while the peer still sends would reset the connection, and the answer could be lost with it.
+    void refuse(HttpResponse::Status status) {
+        _afterwards = Afterwards::Discard;
+        respond({status, {}});
+        shutAfter(LINGER_TIME);
+        read();
+    }
+
+    void respond(const HttpResponse& response) {
+        const auto code = static_cast<unsigned>(response.status);
+        write("HTTP/1.1 " + std::to_string(code) + ' ' + std::string(http::obsolete_reason(http::int_to_status(code))) +
+              "\r\nContent-Type: text/xml; charset=utf-8\r\nCache-Control: no-store\r\nContent-Length: " +
+              std::to_string(response.body.size()) +
+              "\r\nConnection: " + (_afterwards == Afterwards::NextRequest ? "keep-alive" : "close") + "\r\n\r\n");
+        write(response.body);
+    }
+
+    void onWritten() override {
+        if (_afterwards == Afterwards::NextRequest) {
+            start();
+        } else if (_afterwards == Afterwards::Close) {
+            shut();
+        }
+    }
+
+    Scheduler& _scheduler;
+    HttpHandler& _handler;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    std::string _unparsed;
+    Afterwards _afterwards = Afterwards::NextRequest;
+    Timer _deadline;
+};
+
+/// Takes connections, and tells by its first byte which of the two protocols each one speaks.
+class Listener {
+public:
+    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler, LinkListener& links,
+             HttpHandler& web)
+        : _acceptor(executor, endpoint), _scheduler(scheduler), _links(links), _web(web) {
+        accept();
+    }
+
+    [[nodiscard]] std::string address() const {
+        const auto endpoint = _acceptor.local_endpoint();
+        const std::string host = endpoint.address().to_string();
+        return (endpoint.address().is_v6() ? '[' + host + ']' : host) + ':' + std::to_string(endpoint.port());
+    }
+
+private:
+    struct Arrival {
+        Socket socket;
+        char firstByte = 0;
+        Timer deadline;
+    };
+
+    void accept() {
+        _acceptor.async_accept([this](error_code error, Socket socket) {
+            if (error) {
+                // Most likely the process is out of file descriptors, and trying again at once would only spin.
+                _retry = _scheduler.after(ACCEPT_RETRY_DELAY, [this] { accept(); });
+                return;
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            awaitFirstByte(std::make_shared<Arrival>(std::move(socket)));
+            accept();
+        });
+    }
+
+    void awaitFirstByte(const std::shared_ptr<Arrival>& arrival) {
+        arrival->deadline = _scheduler.after(FIRST_BYTE_TIMEOUT, [&socket = arrival->socket] {
+            error_code ignored;
+            socket.close(ignored);
+        });
+        arrival->socket.async_receive(asio::buffer(&arrival->firstByte, 1), Socket::message_peek,
+                                      [this, arrival](error_code error, std::size_t) {
+                                          if (!error && arrival->socket.is_open()) {
+                                              serve(std::move(arrival->socket), arrival->firstByte);
+                                          }
+                                      });
+    }
+
+    void serve(Socket socket, char firstByte) {
+        const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
+        if (startsLikeHttpMethod) {
+            std::make_shared<HttpConnection>(std::move(socket), _scheduler, _web)->start();
+        } else {
+            std::make_shared<SocketLink>(std::move(socket), _links)->start();
+        }
+    }
+
+    asio::basic_socket_acceptor<tcp, Executor> _acceptor;
+    Scheduler& _scheduler;
+    LinkListener& _links;
+    HttpHandler& _web;
+    Timer _retry;
+};
+
+class AsioEventLoop final : public EventLoop {
+public:
+    WallTime now() const override { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); }
+
+    Timer after(Duration delay, Task task) override {
+        auto timer = std::make_shared<SteadyTimer>(_context.get_executor(), delay);
+        // A timer that has already expired cannot be cancelled, so its handle decides.
+        timer->async_wait([handle = std::weak_ptr(timer), task = std::move(task)](error_code) {
+            if (!handle.expired()) {
+                task();
+            }
+        });
+        return timer;
+    }
+
+    void inBackground(Task work, Task done) override {
+        asio::post(_worker, [this, work = std::move(work), done = std::move(done)]() mutable {
+            work();
+            asio::post(_context.get_executor(), std::move(done));
+        });
+    }
+
+    std::string listen(const std::string& address, std::uint16_t port, LinkListener& links, HttpHandler& web) override {
+        try {
+            const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+            return _listener.emplace(_context.get_executor(), endpoint, *this, links, web).address();
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error("cannot listen on " + address + ':' + std::to_string(port) + ": " +
+                                     error.code().message());
+        }
+    }
+
+    void runUntilSignalled() override {
+        _signals.async_wait([this](error_code, int) {
+            _worker.join();
+            asio::post(_context.get_executor(), Task([this] { _context.stop(); }));
+        });
+        while (!_context.stopped()) {
+            try {
+                _context.run();
+            } catch (const std::exception& error) {
+                logLine(error.what());
+            }
+        }
+    }
+
+private:
+    using SteadyTimer =
+        asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
+
+    asio::io_context _context{1};
+    asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
+
+    /// One thread, which keeps the jobs in order and bounds the memory that password hashes take.
+    asio::thread_pool _worker{1};
+    std::optional<Listener> _listener;
+};
+
+}  // namespace
+
+std::unique_ptr<EventLoop> EventLoop::create() {
+    return std::make_unique<AsioEventLoop>();
+}
+
+}  // namespace tessaro::server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/base/Scheduler.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tessaro::server {
+
+class HttpHandler;
+class LinkListener;
+
+/// The real clock and the real network. It must outlive every timer and link that it has handed out.
+class EventLoop : public Scheduler {
+public:
+    [[nodiscard]] static std::unique_ptr<EventLoop> create();
+
+    /// Serves sockets and HTTP on one port, and returns "ADDRESS:PORT". Throws if the port cannot be had.
+    virtual std::string listen(const std::string& address, std::uint16_t port, LinkListener& links,
+                               HttpHandler& web) = 0;
+
+    /// Returns after SIGTERM or SIGINT, once the background jobs under way have ended.
+    virtual void runUntilSignalled() = 0;
+};
+
+}  // namespace tessaro::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace tessaro::server {
+
+struct HttpRequest {
+    static constexpr std::size_t MAXIMUM_BODY_SIZE = std::size_t{8} << 20;
+
+    std::string method;
+
+    /// Without the query.
+    std::string path;
+    std::string contentType;
+    std::string body;
+};
+
+struct HttpResponse {
+    enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, ServerError = 500 };
+
+    Status status = Status::Ok;
+
+    /// XML, or nothing.
+    std::string body;
+};
+
+/// Answers one request, at once or later. Letting go of it unused closes the connection.
+using Responder = std::function<void(HttpResponse)>;
+
+class HttpHandler {
+public:
+    virtual ~HttpHandler() = default;
+    virtual void handle(HttpRequest request, Responder respond) = 0;
+};
+
+}  // namespace tessaro::server

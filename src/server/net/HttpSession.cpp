@@ -1,0 +1,97 @@
+#include "server/net/HttpSession.h"
+
+#include "server/base/Secrets.h"
+#include "server/wire/Frame.h"
+
+#include <utility>
+
+namespace tessaro::server {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Short enough for the proxies between, which give up on a silent request.
+constexpr Duration LONGEST_POLL = 20s;
+constexpr std::size_t MAXIMUM_WAITING_POLLS = 4;
+
+}  // namespace
+
+HttpSession::HttpSession(Scheduler& scheduler, std::function<void(HttpSession&)> onClosed)
+    : _scheduler(scheduler), _onClosed(std::move(onClosed)), _sessionID(randomToken()) {}
+
+void HttpSession::send(std::string_view frame) {
+    if (_frames.size() > MAXIMUM_BACKLOG) {
+        close();
+    }
+    if (!isOpen()) {
+        return;
+    }
+    // Not at once, so that the other frames of the same event go with this one.
+    if (_frames.empty() && !_waitingPolls.empty()) {
+        answerPollsAfter(0ms);
+    }
+    _frames += frame;
+}
+
+void HttpSession::close() {
+    if (!isOpen()) {
+        return;
+    }
+    _frames += writeFrame(Hrx::SESSION_TERMINATED, {});
+    _closing = _scheduler.after(0ms, [this, onClosed = _onClosed] {
+        answerPolls();
+        onClosed(*this);
+    });
+}
+
+std::string HttpSession::takeFrames() {
+    return std::exchange(_frames, {});
+}
+
+bool HttpSession::admitBatch(RequestID request) {
+    if (request <= _lastBatch) {
+        return false;
+    }
+    _lastBatch = request;
+    return true;
+}
+
+void HttpSession::poll(RequestID request, Responder respond) {
+    if (request < _lastPoll) {
+        respond({});
+        return;
+    }
+    if (request > _lastPoll) {
+        for (const auto& overtaken : std::exchange(_waitingPolls, {})) {
+            overtaken({});
+        }
+        _lastPoll = request;
+        _lastAnswer.reset();
+        answerPollsAfter(_frames.empty() ? LONGEST_POLL : 0ms);
+    }
+    if (_lastAnswer) {
+        respond({.body = *_lastAnswer});
+        return;
+    }
+    if (_waitingPolls.size() == MAXIMUM_WAITING_POLLS) {
+        _waitingPolls.pop_front();
+    }
+    _waitingPolls.push_back(std::move(respond));
+}
+
+void HttpSession::answerPollsAfter(Duration delay) {
+    _answering = _scheduler.after(delay, [this] { answerPolls(); });
+}
+
+void HttpSession::answerPolls() {
+    if (_waitingPolls.empty()) {
+        return;
+    }
+    _lastAnswer = takeFrames();
+    for (const auto& respond : std::exchange(_waitingPolls, {})) {
+        respond({.body = *_lastAnswer});
+    }
+}
+
+}  // namespace tessaro::server

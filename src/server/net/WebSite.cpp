@@ -1,0 +1,119 @@
+#include "server/net/WebSite.h"
+
+#include "server/base/Text.h"
+#include "server/net/HttpSession.h"
+#include "server/storage/FileDrop.h"
+#include "server/wire/Document.h"
+#include "server/wire/Frame.h"
+
+#include <utility>
+
+namespace tessaro::server {
+
+namespace {
+
+using Status = HttpResponse::Status;
+
+constexpr std::string_view STORE_LINK = "https://example.com/tessaro";
+
+/// Room for the largest frame with every byte escaped.
+constexpr std::size_t MAXIMUM_FORM_SIZE = 4 * Link::MAXIMUM_FRAME_SIZE;
+
+constexpr std::string_view MODE_HELLO = "d";
+constexpr std::string_view MODE_POLL = "c";
+constexpr std::string_view MODE_BATCH = "s";
+
+std::string configuration(const std::optional<std::string>& maintenance) {
+    Document document("config");
+    document.root().field("serverStatus", maintenance ? "down" : "ok");
+    if (maintenance) {
+        document.root().field("serverStatusMessage", *maintenance);
+    } else {
+        document.root().field("iTunesLink", STORE_LINK);
+    }
+    return document.text();
+}
+
+/// The PNG file in an upload, less the line break that the app puts after it.
+std::optional<std::string_view> pictureIn(const HttpRequest& upload) {
+    constexpr std::string_view PNG_START = "\x89PNG\r\n\x1A\n";
+    constexpr std::string_view PNG_END = "IEND\xAE\x42\x60\x82";
+    const auto part = findFormPart(upload.contentType, upload.body, "filedata").value_or("");
+    const auto end = part.rfind(PNG_END);
+    if (!part.starts_with(PNG_START) || end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return part.substr(0, end + PNG_END.size());
+}
+
+}  // namespace
+
+WebSite::WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads,
+                 std::optional<std::string> maintenance)
+    : _scheduler(scheduler), _links(links), _uploads(uploads), _maintenance(std::move(maintenance)) {}
+
+void WebSite::handle(HttpRequest request, Responder respond) {
+    const std::string route = request.method + ' ' + request.path;
+    if (route == "GET /config.php") {
+        respond({.body = configuration(_maintenance)});
+    } else if (route == "POST /facebookImage/uploadImage.php") {
+        storeUpload(std::move(request), std::move(respond));
+    } else if (route != "POST /") {
+        respond({Status::NotFound});
+    } else if (request.body.size() > MAXIMUM_FORM_SIZE) {
+        respond({Status::TooLarge});
+    } else {
+        carryFrames(decodeForm(request.body), std::move(respond));
+    }
+}
+
+void WebSite::storeUpload(HttpRequest request, Responder respond) {
+    const auto status = std::make_shared<Status>(Status::BadRequest);
+    _scheduler.inBackground(
+        [&uploads = _uploads, request = std::move(request), status] {
+            if (const auto picture = pictureIn(request)) {
+                *status = uploads.store(*picture) ? Status::Ok : Status::ServerError;
+            }
+        },
+        [respond = std::move(respond), status] { respond({*status}); });
+}
+
+void WebSite::carryFrames(FormFields fields, Responder respond) {
+    const std::string& mode = fields["mode"];
+    if (mode == MODE_HELLO) {
+        respond({.body = openSession(fields["data"])});
+        return;
+    }
+    const auto request = parseInteger<HttpSession::RequestID>(fields["rid"]);
+    if (!request || (mode != MODE_POLL && mode != MODE_BATCH)) {
+        respond({Status::BadRequest});
+        return;
+    }
+    const auto found = _sessions.find(fields["sid"]);
+    if (found == _sessions.end() || !found->second->isOpen()) {
+        respond({.body = writeFrame(Hrx::SESSION_NOT_FOUND, {})});
+        return;
+    }
+    HttpSession& session = *found->second;
+    if (mode == MODE_POLL) {
+        session.poll(*request, std::move(respond));
+        return;
+    }
+    if (session.admitBatch(*request)) {
+        _links.linkReceived(session, fields["data"]);
+    }
+    respond({});
+}
+
+std::string WebSite::openSession(std::string_view hello) {
+    const auto session = std::make_shared<HttpSession>(_scheduler, [this](HttpSession& closed) {
+        _links.linkClosed(closed);
+        _sessions.erase(_sessions.find(closed.sessionID()));
+    });
+    _sessions.emplace(session->sessionID(), session);
+    _links.linkOpened(session);
+    _links.linkReceived(*session, hello);
+    return session->takeFrames();
+}
+
+}  // namespace tessaro::server

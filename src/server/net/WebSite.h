@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/net/Forms.h"
+#include "server/net/Http.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace tessaro::server {
+
+class FileDrop;
+class HttpSession;
+class LinkListener;
+class Scheduler;
+
+/// Everything that is served over HTTP: the configuration document, the picture upload and the links that poll.
+class WebSite final : public HttpHandler {
+public:
+    WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads, std::optional<std::string> maintenance);
+
+    void handle(HttpRequest request, Responder respond) override;
+
+private:
+    void storeUpload(HttpRequest request, Responder respond);
+    void carryFrames(FormFields fields, Responder respond);
+
+    /// Returns the answer to the hello.
+    [[nodiscard]] std::string openSession(std::string_view hello);
+
+    Scheduler& _scheduler;
+    LinkListener& _links;
+    const FileDrop& _uploads;
+    std::optional<std::string> _maintenance;
+    std::map<std::string, std::shared_ptr<HttpSession>> _sessions;
+};
+
+}  // namespace tessaro::server

@@ -1,0 +1,116 @@
+#include "server/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace tessaro::server {
+
+namespace {
+
+// A commit reaches the write-ahead log without waiting for the disk. It outlives the process however that ends; a
+// power cut may take the last commits with it, but leaves the file sound.
+constexpr const char* SETTINGS = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA foreign_keys = ON;
+)";
+
+void check(sqlite3* connection, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw std::runtime_error(std::string(sqlite3_db_filename(connection, "main")) + ": " +
+                                 sqlite3_errmsg(connection));
+    }
+}
+
+void check(sqlite3_stmt* statement, int result) {
+    check(sqlite3_db_handle(statement), result);
+}
+
+}  // namespace
+
+void Query::Reset::operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+}
+
+Query& Query::bind(std::int64_t value) {
+    check(_statement.get(), sqlite3_bind_int64(_statement.get(), ++_parameter, value));
+    return *this;
+}
+
+Query& Query::bind(std::string_view value) {
+    // A null pointer would bind NULL.
+    const char* const text = value.empty() ? "" : value.data();
+    check(_statement.get(),
+          sqlite3_bind_text64(_statement.get(), ++_parameter, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return *this;
+}
+
+bool Query::next() {
+    _column = 0;
+    const int result = sqlite3_step(_statement.get());
+    check(_statement.get(), result);
+    return result == SQLITE_ROW;
+}
+
+void Query::finish() {
+    while (next()) {
+    }
+}
+
+std::int64_t Query::integer() {
+    return sqlite3_column_int64(_statement.get(), _column++);
+}
+
+std::string Query::text() {
+    const auto* const text = sqlite3_column_text(_statement.get(), _column++);
+    return text == nullptr ? "" : reinterpret_cast<const char*>(text);
+}
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+    _connection.reset(connection);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(file.string() + ": " + sqlite3_errstr(result));
+    }
+    runScript(SETTINGS);
+}
+
+void Database::runScript(const char* sql) {
+    check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::lastRowID() const {
+    return sqlite3_last_insert_rowid(_connection.get());
+}
+
+sqlite3_stmt* Database::prepare(std::string_view sql) {
+    if (const auto kept = _statements.find(sql); kept != _statements.end()) {
+        return kept->second.get();
+    }
+    sqlite3_stmt* statement = nullptr;
+    check(_connection.get(),
+          sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+    _statements.try_emplace(std::string(sql), statement, sqlite3_finalize);
+    return statement;
+}
+
+Transaction::Transaction(Database& database) : _database(database) {
+    _database.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    sqlite3* const connection = _database._connection.get();
+    if (sqlite3_get_autocommit(connection) == 0) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Transaction::commit() {
+    _database.run("COMMIT");
+}
+
+}  // namespace tessaro::server

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tessaro::server {
+
+/// One run of a statement. Its parameters are bound, and its columns read, from left to right.
+class Query {
+public:
+    explicit Query(sqlite3_stmt* statement) : _statement(statement) {}
+
+    Query& bind(std::int64_t value);
+    Query& bind(std::string_view value);
+
+    /// Moves on to the next row. False when there is none.
+    bool next();
+
+    /// Runs the statement to its end.
+    void finish();
+
+    [[nodiscard]] std::int64_t integer();
+    [[nodiscard]] std::string text();
+
+    /// Reads the next columns into texts, numbers, flags and enumerations.
+    template <class... Fields>
+    void read(Fields&... fields) {
+        (readField(fields), ...);
+    }
+
+    template <class... Values>
+    Query& bindAll(const Values&... values) {
+        (bindValue(values), ...);
+        return *this;
+    }
+
+private:
+    struct Reset {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    void readField(std::string& field) { field = text(); }
+
+    template <class Field>
+    void readField(Field& field) {
+        field = static_cast<Field>(integer());
+    }
+
+    template <class Value>
+    void bindValue(const Value& value) {
+        if constexpr (std::is_enum_v<Value>) {
+            bind(static_cast<std::int64_t>(value));
+        } else {
+            bind(value);
+        }
+    }
+
+    std::unique_ptr<sqlite3_stmt, Reset> _statement;
+    int _parameter = 0;
+    int _column = 0;
+};
+
+/// The server's SQLite file, which it keeps to itself while it runs. Every failure is a `std::runtime_error`.
+class Database {
+public:
+    /// Makes the file, and its folder, if they are missing.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Statements are prepared once and kept, so two queries with the same `sql` must not be alive together.
+    template <class... Values>
+    [[nodiscard]] Query query(std::string_view sql, const Values&... values) {
+        Query query(prepare(sql));
+        query.bindAll(values...);
+        return query;
+    }
+
+    template <class... Values>
+    void run(std::string_view sql, const Values&... values) {
+        query(sql, values...).finish();
+    }
+
+    /// Runs statements that take no parameters.
+    void runScript(const char* sql);
+
+    [[nodiscard]] std::int64_t lastRowID() const;
+
+private:
+    friend class Transaction;
+
+    [[nodiscard]] sqlite3_stmt* prepare(std::string_view sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>, std::less<>> _statements;
+};
+
+/// What is written during its life is undone unless it is committed.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    Database& _database;
+};
+
+}  // namespace tessaro::server
