@@ -44,6 +44,8 @@ Syndar::Syndar(platform::Scheduler& scheduler, platform::LocalStores& stores, pl
 }
 
 Syndar::~Syndar() {
+    // Cuts off the rooms, clients and accounts before the managers go, since that may run custom kinds' destructors.
+    cancelCallbacks();
     // The application may hold a connection for longer, and its link must not call into what is about to go.
     for (const auto& connection : _connectionManager->getConnections()) {
         connection->dispose();

@@ -15,7 +15,18 @@ protected:
         Syndar& facade = library->syndar;
         facade.getClientManager().setDefaultClientClass(ClientClass::of<CustomClient>("Player"));
         facade.getRoomManager().joinRoom("r");
-        for (const Frame& frame : Frames{{"u88", "1", "ann", "coins|5|12"}, {"u6", "r"}, {"u59", "r"}, {"u39", "r"}, {"u36", "r", "1", "ann", "", ""}, {"u36", "r", "7", "bob", "hat|red|4", ""}, {"u129", "r", "7", "bob", "", ""}, {"u9", "r", "7", "topic", "cards"}, {"u119", "7"}, {"u102", "7"}, {"u124", "bob"}, {"u111", "bob"}}) {
+        for (const Frame& frame : Frames{{"u88", "1", "ann", "coins|5|12"},
+                                         {"u6", "r"},
+                                         {"u59", "r"},
+                                         {"u39", "r"},
+                                         {"u36", "r", "1", "ann", "", ""},
+                                         {"u36", "r", "7", "bob", "hat|red|4", ""},
+                                         {"u129", "r", "7", "bob", "", ""},
+                                         {"u9", "r", "7", "topic", "cards"},
+                                         {"u119", "7"},
+                                         {"u102", "7"},
+                                         {"u124", "bob"},
+                                         {"u111", "bob"}}) {
             library->receive(frame);
         }
         room = facade.getRoomManager().getRoom("r");

@@ -18,14 +18,6 @@ namespace syndar {
 
 namespace {
 
-std::shared_ptr<IClient> senderOf(ClientManager& clients, const std::string& clientID) {
-    if (clientID.empty()) {
-        return nullptr;
-    }
-    const auto known = clients.getClient(clientID);
-    return known ? known : clients.requestClient(clientID);
-}
-
 bool covers(const std::vector<std::string>& roomIDs, const std::string& toRoomID) {
     const auto target = RoomIDParser::splitID(toRoomID);
     return std::ranges::any_of(roomIDs, [&](const std::string& roomID) {
@@ -96,7 +88,7 @@ void deliverApplicationMessage(Syndar& syndar, const Message& envelope) {
     const std::string& toRoomID = envelope[3];
     const Message message{.name = name,
                           .arguments = envelope.arguments.subspan(4),
-                          .fromClient = senderOf(syndar.getClientManager(), envelope[2])};
+                          .fromClient = syndar.getClientManager().requestSender(envelope[2])};
     try {
         if (envelope[1] == ReceiveMessageBroadcastType::TO_ROOMS) {
             deliverToRoom(syndar, message, toRoomID);

@@ -47,7 +47,12 @@ protected:
     template <class E>
     std::shared_ptr<std::optional<E>> latest(platform::EventDispatcher& source, platform::EventType<E> type) {
         auto place = std::make_shared<std::optional<E>>();
-        source.addEventListener(type, this, [place](const E& event) { place->emplace(event); });
+        // Weakly, since an event may refer to its source.
+        source.addEventListener(type, this, [weakPlace = std::weak_ptr(place)](const E& event) {
+            if (const auto held = weakPlace.lock()) {
+                held->emplace(event);
+            }
+        });
         return place;
     }
 

@@ -41,18 +41,21 @@ TEST_F(Accounts, SendTheirRequests) {
 TEST_F(Accounts, LoginAndLogoffAreAnnouncedByClientAccountAndManagerInTurn) {
     const auto ann = accounts.requestAccount("ann");
     record("client ", *clients.self(), AccountEvent::LOGIN, AccountEvent::LOGOFF);
-    record("account ", *ann, AccountEvent::LOGIN, AccountEvent::LOGOFF, AttributeEvent::UPDATE, AccountEvent::CHANGE_PASSWORD);
+    record("account ", *ann, AccountEvent::LOGIN, AccountEvent::LOGOFF, AttributeEvent::UPDATE,
+           AccountEvent::CHANGE_PASSWORD);
     record("manager ", accounts, AccountEvent::LOGIN, AccountEvent::LOGOFF, AccountEvent::CHANGE_PASSWORD);
     const auto result = latest(accounts, AccountEvent::LOGIN_RESULT);
     const auto clientLogin = latest(*clients.self(), AccountEvent::LOGIN);
 
     receive({"u88", "1", "ann", "coins|5|12|hat|red|4", "r", "_ROLES|2|8"});
     receive({"u49", "ann", "SUCCESS"});
-    EXPECT_EQ(takeEvents(), (Texts{"account UPDATE", "account UPDATE", "client LOGIN", "account LOGIN", "manager LOGIN"}));
+    EXPECT_EQ(takeEvents(),
+              (Texts{"account UPDATE", "account UPDATE", "client LOGIN", "account LOGIN", "manager LOGIN"}));
     EXPECT_EQ(result->value().getAccount(), ann);
     EXPECT_EQ(ann->getAttributes(), (AttributeMap{{"coins", "5"}, {"r._ROLES", "2"}}));
     EXPECT_EQ(ann->toString(), "[USER_ACCOUNT userid: ann, clientid: 1]");
-    EXPECT_THAT(errorOf([&] { EXPECT_FALSE(clientLogin->value().getAccount()); }), HasSubstr("[AccountEvent] Unexpected target type: [CLIENT clientID: 1"));
+    EXPECT_THAT(errorOf([&] { EXPECT_FALSE(clientLogin->value().getAccount()); }),
+                HasSubstr("[AccountEvent] Unexpected target type: [CLIENT clientID: 1"));
 
     logIn("ann", "coins|6|12");
     receive({"u90"});
@@ -67,7 +70,8 @@ TEST_F(Accounts, LoginAndLogoffAreAnnouncedByClientAccountAndManagerInTurn) {
     receive({"u89", "1", "ann"});
     EXPECT_EQ(takeEvents(), (Texts{"client LOGOFF", "account LOGOFF", "manager LOGOFF"}));
     EXPECT_EQ(accounts.selfAccount(), nullptr);
-    EXPECT_EQ(logIn("bob"), accounts.selfAccount());
+    const auto bob = logIn("bob");
+    EXPECT_EQ(accounts.selfAccount(), bob);
 
     receive({"u89", "1", "nobody"});
     EXPECT_THAT(takeLog(), HasSubstr("LOGGED_OFF (u89) received for an unknown user: [nobody]."));
@@ -134,11 +138,13 @@ TEST_F(Accounts, ObservingOneFillsItFromItsSnapshot) {
     EXPECT_TRUE(accounts.accountIsKnown("ann"));
     receive({"u126", "ann"});
     EXPECT_FALSE(accounts.accountIsKnown("ann"));
-    EXPECT_EQ(takeEvents(), (Texts{"manager OBSERVE", "OBSERVE", "SYNCHRONIZE", "manager STOP_OBSERVING", "STOP_OBSERVING"}));
+    EXPECT_EQ(takeEvents(),
+              (Texts{"manager OBSERVE", "OBSERVE", "SYNCHRONIZE", "manager STOP_OBSERVING", "STOP_OBSERVING"}));
 }
 
 TEST_F(Accounts, TheWatchedOnesFollowTheServer) {
-    record("", accounts, AccountManagerEvent::ACCOUNT_ADDED, AccountManagerEvent::ACCOUNT_REMOVED, AccountManagerEvent::SYNCHRONIZE, AccountEvent::STOP_OBSERVING);
+    record("", accounts, AccountManagerEvent::ACCOUNT_ADDED, AccountManagerEvent::ACCOUNT_REMOVED,
+           AccountManagerEvent::SYNCHRONIZE, AccountEvent::STOP_OBSERVING);
     receive({"u109", "SUCCESS"});
     receive({"u127", "", "ann|bob|ann"});
     receive({"u127", "", "bob"});

@@ -49,8 +49,10 @@ TEST_F(Attributes, SynchronizingAScopeDeletesFirstAndLeavesOtherScopesAlone) {
 
     collection.synchronizeScope("", other);
 
-    EXPECT_EQ(changes, (Texts{"DELETE Attribute: stale = null. Old value: 1", "UPDATE Attribute: fresh = 2. Old value: null"}));
-    EXPECT_EQ(collection.getByScope(), (ScopedAttributeMap{{"", {{"fresh", "2"}, {"same", "1"}}}, {"room", {{"kept", "1"}}}}));
+    EXPECT_EQ(changes,
+              (Texts{"DELETE Attribute: stale = null. Old value: 1", "UPDATE Attribute: fresh = 2. Old value: null"}));
+    EXPECT_EQ(collection.getByScope(),
+              (ScopedAttributeMap{{"", {{"fresh", "2"}, {"same", "1"}}}, {"room", {{"kept", "1"}}}}));
 }
 
 TEST_F(Attributes, RequestsCarryTheOwnerAndTheOptions) {
@@ -77,7 +79,9 @@ TEST_F(Attributes, IllegalRequestsThrowAndChangeNothing) {
     const auto room = enter("r");
     const auto self = clients.self();
     expectRefusals({
-        {[&] { self->setAttribute("", std::nullopt); }, "THROWN: Cannot set attribute. Illegal name (see Validator.isValidAttributeName()).  Illegal attribute is: =null"},
+        {[&] { self->setAttribute("", std::nullopt); },
+         "THROWN: Cannot set attribute. Illegal name (see Validator.isValidAttributeName()).  Illegal attribute is: "
+         "=null"},
         {[&] { self->setAttribute("n", "a|b"); }, "THROWN: Cannot set attribute. Illegal value"},
         {[&] { self->setAttribute("n", "v", ""); }, "THROWN: Cannot set client attribute. Illegal scope"},
         {[&] { self->deleteAttribute("n", "a*"); }, "THROWN: Cannot delete client attribute. Illegal scope"},
@@ -131,12 +135,14 @@ TEST_F(Attributes, ARoomsPasswordNeverReachesTheLog) {
 
     EXPECT_EQ(room->getAttribute("_PASSWORD"), "secret-two");
     EXPECT_THAT(error, HasSubstr("Illegal value"));
-    EXPECT_THAT(error + takeLog(), testing::AllOf(HasSubstr("Setting attribute [_PASSWORD]"), Not(HasSubstr("secret"))));
+    EXPECT_THAT(error + takeLog(),
+                testing::AllOf(HasSubstr("Setting attribute [_PASSWORD]"), Not(HasSubstr("secret"))));
 }
 
 TEST_F(Attributes, ErrorsThatQuoteTheHistoryDoNotCompound) {
     receive({"u8", "", "", "nobody", "n", "v", "8"});
-    EXPECT_THAT(takeLog(), testing::AllOf(HasSubstr("update for  an unknown user account [nobody].\n"), HasSubstr("now connected and ready")));
+    EXPECT_THAT(takeLog(), testing::AllOf(HasSubstr("update for  an unknown user account [nobody].\n"),
+                                          HasSubstr("now connected and ready")));
 
     for (int i = 0; i < 15; ++i) {
         receive({"u8", "", "404", "", "n", "v", "4"});

@@ -66,7 +66,8 @@ TEST_F(Clients, AreFoundWhereverTheyAreHeld) {
     EXPECT_EQ(clients.getClientByUserID("ann"), ann);
     EXPECT_EQ(clients.getClientByAttribute("hat", "red"), ann);
     EXPECT_EQ(clients.getClientByAttribute("hat", std::nullopt), syndar.self());
-    EXPECT_EQ(clients.getAttributeForClients({"7", "404", "1"}, "hat", {}), (std::vector<ClientAttributeValue>{{"7", "red"}, {"1", std::nullopt}}));
+    EXPECT_EQ(clients.getAttributeForClients({"7", "404", "1"}, "hat", {}),
+              (std::vector<ClientAttributeValue>{{"7", "red"}, {"1", std::nullopt}}));
     EXPECT_EQ(clients.getNumClients(), 2);
     EXPECT_EQ(clients.getLifetimeNumClientsKnown(), 2);
     EXPECT_FALSE(clients.clientIsKnown("cached"));
@@ -77,7 +78,8 @@ TEST_F(Clients, AreFoundWhereverTheyAreHeld) {
 TEST_F(Clients, AFullCacheForgetsOnlyThoseThatNothingElseHolds) {
     enter("r");
     addOccupant("r", "occupant");
-    for (const Frame& frame : Frames{{"u119", "observed"}, {"u102", "watched"}, {"u124", "ann"}, {"u88", "ann's", "ann"}}) {
+    for (const Frame& frame :
+         Frames{{"u119", "observed"}, {"u102", "watched"}, {"u124", "ann"}, {"u88", "ann's", "ann"}}) {
         receive(frame);
     }
     std::map<std::string, std::weak_ptr<Client>> before;
@@ -97,7 +99,9 @@ TEST_F(Clients, AnObservedClientsRoomsComeFromItsOwnMessages) {
     enter("r");
     const auto client = clients.requestClient("7");
     record("manager ", clients, ClientEvent::OBSERVE, ClientEvent::STOP_OBSERVING);
-    record("", *client, ClientEvent::OBSERVE, ClientEvent::STOP_OBSERVING, ClientEvent::SYNCHRONIZE, ClientEvent::JOIN_ROOM, ClientEvent::LEAVE_ROOM, ClientEvent::OBSERVE_ROOM, ClientEvent::STOP_OBSERVING_ROOM);
+    record("", *client, ClientEvent::OBSERVE, ClientEvent::STOP_OBSERVING, ClientEvent::SYNCHRONIZE,
+           ClientEvent::JOIN_ROOM, ClientEvent::LEAVE_ROOM, ClientEvent::OBSERVE_ROOM,
+           ClientEvent::STOP_OBSERVING_ROOM);
 
     receive({"u119", "7"});
     receive({"u104", "", "7", "ann", "a|b|c", "x", "coins|5|12", "c", "seat|1|4"});
@@ -121,7 +125,8 @@ TEST_F(Clients, AnObservedClientsRoomsComeFromItsOwnMessages) {
 }
 
 TEST_F(Clients, TheWatchedOnesFollowTheServer) {
-    record("", clients, ClientManagerEvent::CLIENT_CONNECTED, ClientManagerEvent::CLIENT_DISCONNECTED, ClientManagerEvent::SYNCHRONIZE);
+    record("", clients, ClientManagerEvent::CLIENT_CONNECTED, ClientManagerEvent::CLIENT_DISCONNECTED,
+           ClientManagerEvent::SYNCHRONIZE);
     receive({"u107", "SUCCESS"});
     EXPECT_FALSE(clients.isWatchingForClients());
 
@@ -147,8 +152,10 @@ TEST_F(Clients, TheWatchedOnesFollowTheServer) {
 }
 
 TEST_F(Clients, BannedAddressesFollowTheServer) {
-    record("", clients, ClientManagerEvent::SYNCHRONIZE_BANLIST, ClientManagerEvent::ADDRESS_BANNED, ClientManagerEvent::ADDRESS_UNBANNED);
-    for (const Frame& frame : Frames{{"u144", "SUCCESS"}, {"u142", "", "a|b"}, {"u147", "c"}, {"u148", "a"}, {"u148", "z"}}) {
+    record("", clients, ClientManagerEvent::SYNCHRONIZE_BANLIST, ClientManagerEvent::ADDRESS_BANNED,
+           ClientManagerEvent::ADDRESS_UNBANNED);
+    for (const Frame& frame :
+         Frames{{"u144", "SUCCESS"}, {"u142", "", "a|b"}, {"u147", "c"}, {"u148", "a"}, {"u148", "z"}}) {
         receive(frame);
     }
     EXPECT_EQ(takeEvents(), (Texts{"SYNCHRONIZE_BANLIST", "ADDRESS_BANNED", "ADDRESS_UNBANNED", "ADDRESS_UNBANNED"}));

@@ -1,5 +1,6 @@
-#include "support/syndar/MirrorFixture.h"
 #include "syndar/clients/CustomClient.h"
+
+#include "support/syndar/MirrorFixture.h"
 
 namespace syndar {
 namespace {
@@ -46,7 +47,8 @@ TEST_F(CustomClients, TheClientsOwnClassComesBeforeTheRoomsAndTheManagers) {
 }
 
 TEST_F(CustomClients, OnlyTheSelfClientChoosesItsClass) {
-    EXPECT_THAT(errorOf([&] { addOccupant("r", "7")->setClientClass({}, named("Player")); }), HasSubstr("Custom client class assignment failed for : game.Player."));
+    EXPECT_THAT(errorOf([&] { addOccupant("r", "7")->setClientClass({}, named("Player")); }),
+                HasSubstr("Custom client class assignment failed for : game.Player."));
 
     syndar.self()->setClientClass({}, named("Player"), {named("Fallback")});
     EXPECT_EQ(takeSent(), (Frames{{"u3", "1", "", "_CLASS", "game.Player game.Fallback", "", "4"}}));

@@ -30,7 +30,68 @@ constexpr auto PENDING = "<pending>";
 /// A sound frame of every id that the server sends.
 Frames soundFrames() {
     Frames frames{
-        {"u6", "q.r"}, {"u7", "CHAT", "1", "7", "q.r", "hi"}, {"u8", "q.r", "1", "ann", "_UL", "1363", "4"}, {"u8", "", "7", "bob", "coins", "5", "12"}, {"u9", "q.r", "7", "topic", "cards"}, {"u29", "1"}, {"u34", PENDING, "3"}, {"u36", "q.r", "7", "bob", "_CLASS|Player|4|coins|5|12", "seat|1|4"}, {"u37", "q.r", "7"}, {"u38", "", "q", "true", "q", "r|s"}, {"u38", PENDING, "q", "true", "q", "r|s"}, {"u39", "q.s"}, {"u40", "q.s"}, {"u42", "q", "false", "SUCCESS"}, {"u43", "q", "false", "SUCCESS"}, {"u44", "q.r"}, {"u50", "1000"}, {"u54", "", "q.r", "1", "1", "a|b", "7", "bob", "0", "hat|red|4", "", "8", "", "1", "", ""}, {"u54", PENDING, "q.r", "1", "0", "a|b", "7", "bob", "0", "", ""}, {"u59", "q.r"}, {"u60", PENDING, "q.r", "SUCCESS"}, {"u62", "q.r"}, {"u63"}, {"u66", "Server", "session", "1.10.3", "true", "node.test", "5"}, {"u73", "", "7", "bob", "hat", "4", "SUCCESS"}, {"u74", "q.r", "topic", "SUCCESS"}, {"u75", PENDING, "SUCCESS"}, {"u79", "q.r", "7", "topic"}, {"u80", "q.r", "topic", "SUCCESS"}, {"u81", "", "7", "bob", "coins", "12"}, {"u82", "", "7", "bob", "coins", "12", "SUCCESS"}, {"u84"}, {"u85"}, {"u88", "1", "ann", "coins|5|12", "q.r", "seat|1|8"}, {"u89", "1", "ann"}, {"u90"}, {"u101", "", "7|bob|8|"}, {"u101", PENDING, "7|bob"}, {"u104", "", "7", "bob", "q.r", "q.s", "hat|red|4", "q.r", "seat|1|4"}, {"u104", PENDING, "7", "bob", "", "", ""}, {"u104", "", "", "bob", "", "", "coins|5|8"}, {"u115", PENDING, "7", "SUCCESS"}, {"u116", PENDING, "bob", "SUCCESS"}, {"u127", "", "ann|bob"}, {"u127", PENDING, "ann"}, {"u128", "0", "q.r"}, {"u129", "q.r", "8", "ann", "", ""}, {"u130", "q.r", "8"}, {"u131", "q.r", "2"}, {"u132", "q.r", "2"}, {"u134", "bob", "M", "SUCCESS"}, {"u136", "bob", "M", "SUCCESS"}, {"u138", "a", "7", "SUCCESS"}, {"u142", "", "a|b"}, {"u142", PENDING, "a"}, {"u152", PENDING, "id|class|source"}, {"u155", PENDING, "SUCCESS"}, {"u156", PENDING, "1", "2", "3", "7|bob|a|1|2|3|text"}, {"u161", "7", "bob", "a", "1", "2", "3", "text"}, {"u164", "BANNED", "1000|60|rude"}, {"u166", PENDING, "n1|n2"}, {"u168", PENDING, "g", "socket", "a|1", "b|2", "c|3", "k|v", "1|2|3|4", "1|2|3|4|5|6|7|8|9"},
+        {"u6", "q.r"},
+        {"u7", "CHAT", "1", "7", "q.r", "hi"},
+        {"u8", "q.r", "1", "ann", "_UL", "1363", "4"},
+        {"u8", "", "7", "bob", "coins", "5", "12"},
+        {"u9", "q.r", "7", "topic", "cards"},
+        {"u29", "1"},
+        {"u34", PENDING, "3"},
+        {"u36", "q.r", "7", "bob", "_CLASS|Player|4|coins|5|12", "seat|1|4"},
+        {"u37", "q.r", "7"},
+        {"u38", "", "q", "true", "q", "r|s"},
+        {"u38", PENDING, "q", "true", "q", "r|s"},
+        {"u39", "q.s"},
+        {"u40", "q.s"},
+        {"u42", "q", "false", "SUCCESS"},
+        {"u43", "q", "false", "SUCCESS"},
+        {"u44", "q.r"},
+        {"u50", "1000"},
+        {"u54", "", "q.r", "1", "1", "a|b", "7", "bob", "0", "hat|red|4", "", "8", "", "1", "", ""},
+        {"u54", PENDING, "q.r", "1", "0", "a|b", "7", "bob", "0", "", ""},
+        {"u59", "q.r"},
+        {"u60", PENDING, "q.r", "SUCCESS"},
+        {"u62", "q.r"},
+        {"u63"},
+        {"u66", "Server", "session", "1.10.3", "true", "node.test", "5"},
+        {"u73", "", "7", "bob", "hat", "4", "SUCCESS"},
+        {"u74", "q.r", "topic", "SUCCESS"},
+        {"u75", PENDING, "SUCCESS"},
+        {"u79", "q.r", "7", "topic"},
+        {"u80", "q.r", "topic", "SUCCESS"},
+        {"u81", "", "7", "bob", "coins", "12"},
+        {"u82", "", "7", "bob", "coins", "12", "SUCCESS"},
+        {"u84"},
+        {"u85"},
+        {"u88", "1", "ann", "coins|5|12", "q.r", "seat|1|8"},
+        {"u89", "1", "ann"},
+        {"u90"},
+        {"u101", "", "7|bob|8|"},
+        {"u101", PENDING, "7|bob"},
+        {"u104", "", "7", "bob", "q.r", "q.s", "hat|red|4", "q.r", "seat|1|4"},
+        {"u104", PENDING, "7", "bob", "", "", ""},
+        {"u104", "", "", "bob", "", "", "coins|5|8"},
+        {"u115", PENDING, "7", "SUCCESS"},
+        {"u116", PENDING, "bob", "SUCCESS"},
+        {"u127", "", "ann|bob"},
+        {"u127", PENDING, "ann"},
+        {"u128", "0", "q.r"},
+        {"u129", "q.r", "8", "ann", "", ""},
+        {"u130", "q.r", "8"},
+        {"u131", "q.r", "2"},
+        {"u132", "q.r", "2"},
+        {"u134", "bob", "M", "SUCCESS"},
+        {"u136", "bob", "M", "SUCCESS"},
+        {"u138", "a", "7", "SUCCESS"},
+        {"u142", "", "a|b"},
+        {"u142", PENDING, "a"},
+        {"u152", PENDING, "id|class|source"},
+        {"u155", PENDING, "SUCCESS"},
+        {"u156", PENDING, "1", "2", "3", "7|bob|a|1|2|3|text"},
+        {"u161", "7", "bob", "a", "1", "2", "3", "text"},
+        {"u164", "BANNED", "1000|60|rude"},
+        {"u166", PENDING, "n1|n2"},
+        {"u168", PENDING, "g", "socket", "a|1", "b|2", "c|3", "k|v", "1|2|3|4", "1|2|3|4|5|6|7|8|9"},
     };
     const auto addEach = [&](std::initializer_list<int> numbers, Frame arguments) {
         arguments.emplace(arguments.begin());
@@ -89,7 +150,9 @@ protected:
         hook(clients, ClientManagerEvent::CLIENT_CONNECTED, ClientEvent::OBSERVE, ClientEvent::STOP_OBSERVING);
         hook(accounts, AccountManagerEvent::ACCOUNT_ADDED, AccountEvent::OBSERVE, AccountEvent::STOP_OBSERVING);
         rooms.addEventListener(RoomManagerEvent::ROOM_ADDED, this, [hook](const RoomManagerEvent& event) {
-            hook(*event.getRoom(), RoomEvent::JOIN, RoomEvent::LEAVE, RoomEvent::REMOVED, RoomEvent::OCCUPANT_COUNT, RoomEvent::ADD_OBSERVER, RoomEvent::UPDATE_CLIENT_ATTRIBUTE, AttributeEvent::UPDATE, AttributeEvent::DELETE);
+            hook(*event.getRoom(), RoomEvent::JOIN, RoomEvent::LEAVE, RoomEvent::REMOVED, RoomEvent::OCCUPANT_COUNT,
+                 RoomEvent::ADD_OBSERVER, RoomEvent::UPDATE_CLIENT_ATTRIBUTE, AttributeEvent::UPDATE,
+                 AttributeEvent::DELETE);
         });
         for (const auto* userID : {"ann", "bob"}) {
             hook(*accounts.requestAccount(userID), AttributeEvent::UPDATE, AccountEvent::LOGIN, AccountEvent::LOGOFF);
@@ -114,14 +177,37 @@ private:
 
     std::string requestSnapshotFor(const std::string& replyID) {
         const std::map<std::string, std::shared_ptr<Snapshot>> kinds{
-            {"u34", std::make_shared<ClientCountSnapshot>()}, {"u38", std::make_shared<RoomListSnapshot>()}, {"u54", std::make_shared<RoomSnapshot>("q.r")}, {"u101", std::make_shared<ClientListSnapshot>()}, {"u104", std::make_shared<ClientSnapshot>("7")}, {"u127", std::make_shared<AccountListSnapshot>()}, {"u142", std::make_shared<BannedListSnapshot>()}, {"u152", std::make_shared<ServerModuleListSnapshot>()}, {"u156", std::make_shared<HRXStatsSnapshot>()}, {"u166", std::make_shared<NodeListSnapshot>()}, {"u168", std::make_shared<GatewaysSnapshot>()},
+            {"u34", std::make_shared<ClientCountSnapshot>()}, {"u38", std::make_shared<RoomListSnapshot>()},
+            {"u54", std::make_shared<RoomSnapshot>("q.r")},   {"u101", std::make_shared<ClientListSnapshot>()},
+            {"u104", std::make_shared<ClientSnapshot>("7")},  {"u127", std::make_shared<AccountListSnapshot>()},
+            {"u142", std::make_shared<BannedListSnapshot>()}, {"u152", std::make_shared<ServerModuleListSnapshot>()},
+            {"u156", std::make_shared<HRXStatsSnapshot>()},   {"u166", std::make_shared<NodeListSnapshot>()},
+            {"u168", std::make_shared<GatewaysSnapshot>()},
         };
         syndar.updateSnapshot(kinds.contains(replyID) ? kinds.at(replyID) : std::make_shared<AccountSnapshot>("bob"));
         return takeSent().back().at(1);
     }
 
     void damage(Frame& frame) {
-        const Texts oddities{"", "", "|", "||||", "*", ".", "1", "7", "ann", "q.r", "-1", "8", "1e999", "1e300", "NaN", "99999999999999999999", "ROOM_NOT_FOUND", "<&]]>", "a|b|c|d|e|f|g|h|i|j|k"};
+        const Texts oddities{"",
+                             "",
+                             "|",
+                             "||||",
+                             "*",
+                             ".",
+                             "1",
+                             "7",
+                             "ann",
+                             "q.r",
+                             "-1",
+                             "8",
+                             "1e999",
+                             "1e300",
+                             "NaN",
+                             "99999999999999999999",
+                             "ROOM_NOT_FOUND",
+                             "<&]]>",
+                             "a|b|c|d|e|f|g|h|i|j|k"};
         const std::string& oddity = oddities[random.below(oddities.size())];
         if (frame.size() == 1 || oneIn(6)) {
             frame.push_back(oddity);
@@ -151,7 +237,8 @@ TEST_F(HostileFrames, TheSoundFramesCoverEveryHandlerAndFitIt) {
     for (const auto& [id, handler] : handlers) {
         const auto frame = std::ranges::find_if(frames, [id = id](const Frame& each) { return each.front() == id; });
         ASSERT_NE(frame, frames.end()) << id;
-        EXPECT_NO_THROW((Message{.name = id, .arguments = std::span(*frame).subspan(1)}.require(handler.argumentCount))) << id;
+        EXPECT_NO_THROW((Message{.name = id, .arguments = std::span(*frame).subspan(1)}.require(handler.argumentCount)))
+            << id;
     }
 }
 
@@ -174,7 +261,16 @@ TEST_F(HostileFrames, DoNoHarmWhileListenersCloseTheLink) {
 }
 
 TEST_F(HostileFrames, AnEmptyRoomOrUserIDIsIgnoredWithAWarning) {
-    const Frames frames{{"u6", ""}, {"u59", ""}, {"u39", ""}, {"u54", "", "", "0", "0"}, {"u88", "1", ""}, {"u111", ""}, {"u124", ""}, {"u104", "", "", "", "", "", ""}, {"u81", "", "1", "", "n", "8"}, {"u73", "", "1", "", "n", "8", "SUCCESS"}};
+    const Frames frames{{"u6", ""},
+                        {"u59", ""},
+                        {"u39", ""},
+                        {"u54", "", "", "0", "0"},
+                        {"u88", "1", ""},
+                        {"u111", ""},
+                        {"u124", ""},
+                        {"u104", "", "", "", "", "", ""},
+                        {"u81", "", "1", "", "n", "8"},
+                        {"u73", "", "1", "", "n", "8", "SUCCESS"}};
     for (const Frame& frame : frames) {
         receive(frame);
         EXPECT_THAT(takeLog(), testing::MatchesRegex("WARN: [^\n]*empty[^\n]*\n")) << frame.front();

@@ -10,17 +10,20 @@ class RoomManagerTest : public MirrorFixture {
 protected:
     RoomManagerTest() {
         record("", rooms, RoomManagerEvent::ROOM_ADDED, RoomManagerEvent::ROOM_REMOVED, RoomManagerEvent::ROOM_COUNT);
-        record("self ", *clients.self(), ClientEvent::JOIN_ROOM, ClientEvent::LEAVE_ROOM, ClientEvent::OBSERVE_ROOM, ClientEvent::STOP_OBSERVING_ROOM);
+        record("self ", *clients.self(), ClientEvent::JOIN_ROOM, ClientEvent::LEAVE_ROOM, ClientEvent::OBSERVE_ROOM,
+               ClientEvent::STOP_OBSERVING_ROOM);
     }
 
     std::shared_ptr<Room> recorded(const std::shared_ptr<Room>& room) {
-        record("room ", *room, RoomEvent::JOIN, RoomEvent::LEAVE, RoomEvent::OBSERVE, RoomEvent::STOP_OBSERVING, RoomEvent::REMOVED, RoomEvent::JOIN_RESULT);
+        record("room ", *room, RoomEvent::JOIN, RoomEvent::LEAVE, RoomEvent::OBSERVE, RoomEvent::STOP_OBSERVING,
+               RoomEvent::REMOVED, RoomEvent::JOIN_RESULT);
         takeEvents();
         return room;
     }
 
     static platform::XmlElement attribute(const std::string& name, const std::string& value) {
-        return platform::XmlElement::parse(concatenate("<A><ATTRIBUTE><NAME>", name, "</NAME><VALUE>", value, "</VALUE></ATTRIBUTE></A>"));
+        return platform::XmlElement::parse(
+            concatenate("<A><ATTRIBUTE><NAME>", name, "</NAME><VALUE>", value, "</VALUE></ATTRIBUTE></A>"));
     }
 
     static RoomModules modulesOf(const std::string& identifier, const std::string& type) {
@@ -65,7 +68,8 @@ TEST_F(RoomManagerTest, ARoomThatTheServerChoseAnnouncesItsEndOnce) {
     recorded(rooms.getRoom("r"));
     receive({"u62", "r"});
     receive({"u62", "r"});
-    EXPECT_EQ(takeEvents(), (Texts{"ROOM_REMOVED", "ROOM_COUNT", "room STOP_OBSERVING", "room REMOVED", "self STOP_OBSERVING_ROOM"}));
+    EXPECT_EQ(takeEvents(),
+              (Texts{"ROOM_REMOVED", "ROOM_COUNT", "room STOP_OBSERVING", "room REMOVED", "self STOP_OBSERVING_ROOM"}));
 }
 
 TEST_F(RoomManagerTest, LeavingARoomThatIsAlsoObservedKeepsItAndItsData) {
@@ -120,8 +124,10 @@ TEST_F(RoomManagerTest, SendsItsRequests) {
     auto modules = modulesOf("id1", "class");
     modules.addModule("id2", "script");
     expectFrames({
-        {[&] { EXPECT_EQ(rooms.createRoom(), nullptr); }, {"u24", "", "_DIE_ON_EMPTY|true|_MAX_CLIENTS|-1|_PASSWORD|", "", ""}},
-        {[&] { rooms.createRoom("new", {"pw", 2, false}, attributes, modules); }, {"u24", "new", "_DIE_ON_EMPTY|false|_MAX_CLIENTS|2|_PASSWORD|pw", "n1|v1|4|n2||40", "class|id1|script|id2"}},
+        {[&] { EXPECT_EQ(rooms.createRoom(), nullptr); },
+         {"u24", "", "_DIE_ON_EMPTY|true|_MAX_CLIENTS|-1|_PASSWORD|", "", ""}},
+        {[&] { rooms.createRoom("new", {"pw", 2, false}, attributes, modules); },
+         {"u24", "new", "_DIE_ON_EMPTY|false|_MAX_CLIENTS|2|_PASSWORD|pw", "n1|v1|4|n2||40", "class|id1|script|id2"}},
         {[&] { rooms.observeRoom("r", "pw"); }, {"u58", "r", "pw"}},
         {[&] { rooms.removeRoom("r", "pw"); }, {"u25", "r", "pw"}},
         {[&] { rooms.watchForRooms(); }, {"u26", "", "true"}},
@@ -138,14 +144,16 @@ TEST_F(RoomManagerTest, RefusesWhatTheServerWouldMisread) {
     expectRefusals({
         {[&] { rooms.joinRoom("a*"); }, "ERROR: [ROOM_MANAGER] Invalid room id supplied to joinRoom(): [a*]."},
         {[&] { rooms.joinRoom("in"); }, "WARN: [ROOM_MANAGER] Room join attempt aborted. Already in room: [in]."},
-        {[&] { rooms.joinRoom("r", "a|b"); }, "ERROR: [ROOM_MANAGER] Invalid room password supplied to joinRoom(): [r]."},
+        {[&] { rooms.joinRoom("r", "a|b"); },
+         "ERROR: [ROOM_MANAGER] Invalid room password supplied to joinRoom(): [r]."},
         {[&] { rooms.observeRoom(""); }, "THROWN: Invalid room id supplied to observeRoom(): []."},
         {[&] { rooms.observeRoom("seen"); }, "Already observing room: 'seen'."},
         {[&] { rooms.observeRoom("r", "a|b"); }, "THROWN: Invalid room password supplied to observeRoom(). "},
         {[&] { rooms.removeRoom("a|b"); }, "THROWN: Invalid room id supplied to removeRoom(): [a|b]."},
         {[&] { rooms.sendMessage("", {"r"}); }, "WARN: [ROOM_MANAGER]  sendMessage() failed."},
         {[&] { rooms.createRoom(""); }, "Illegal room id: []. See Validator.isValidResolvedRoomID()."},
-        {[&] { rooms.createRoom("new", {.password = "x|_MAX_CLIENTS|9"}); }, "THROWN: [ROOM_MANAGER] createRoom() failed. Illegal room password. See Validator.isValidPassword().\n"},
+        {[&] { rooms.createRoom("new", {.password = "x|_MAX_CLIENTS|9"}); },
+         "THROWN: [ROOM_MANAGER] createRoom() failed. Illegal room password. See Validator.isValidPassword().\n"},
         {[&] { rooms.createRoom("new", {}, attribute("a|b", "v")); }, "Illegal room attribute name: [a|b]."},
         {[&] { rooms.createRoom("new", {}, attribute("n", "a|b")); }, "Illegal room attribute value for: [n]."},
         {[&] { rooms.createRoom("new", {}, {}, modulesOf("", "class")); }, "Illegal room module name: []."},

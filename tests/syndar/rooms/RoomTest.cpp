@@ -9,7 +9,10 @@ using testing::HasSubstr;
 class RoomTest : public MirrorFixture {
 protected:
     RoomTest() {
-        for (const auto type : {RoomEvent::ADD_OCCUPANT, RoomEvent::REMOVE_OCCUPANT, RoomEvent::ADD_OBSERVER, RoomEvent::REMOVE_OBSERVER, RoomEvent::OCCUPANT_COUNT, RoomEvent::OBSERVER_COUNT, RoomEvent::SYNCHRONIZE, RoomEvent::UPDATE_CLIENT_ATTRIBUTE, RoomEvent::DELETE_CLIENT_ATTRIBUTE}) {
+        for (const auto type :
+             {RoomEvent::ADD_OCCUPANT, RoomEvent::REMOVE_OCCUPANT, RoomEvent::ADD_OBSERVER, RoomEvent::REMOVE_OBSERVER,
+              RoomEvent::OCCUPANT_COUNT, RoomEvent::OBSERVER_COUNT, RoomEvent::SYNCHRONIZE,
+              RoomEvent::UPDATE_CLIENT_ATTRIBUTE, RoomEvent::DELETE_CLIENT_ATTRIBUTE}) {
             room->addEventListener(type, this, [this](const RoomEvent& event) {
                 const std::string detail = event.getStatus().value_or(std::to_string(event.getNumClients()));
                 _changes.push_back(concatenate(event.type(), " ", event.getClientID().value_or(detail)));
@@ -33,7 +36,8 @@ TEST_F(RoomTest, SendsItsRequests) {
         {[&] { room->observe("pw"); }, {"u58", "games.r", "pw"}},
         {[&] { room->remove(); }, {"u25", "games.r", ""}},
         {[&] { room->setUpdateLevels({}); }, {"u64", "games.r", "1363"}},
-        {[&] { room->sendMessage("CHAT", true, nullptr, {"hi", 2}); }, {"u1", "CHAT", "games.r", "true", "", "hi", "2"}},
+        {[&] { room->sendMessage("CHAT", true, nullptr, {"hi", 2}); },
+         {"u1", "CHAT", "games.r", "true", "", "hi", "2"}},
         {[&] { room->sendModuleMessage("CANCEL"); }, {"u70", "games.r", "CANCEL"}},
         {[&] { room->sendModuleMessage("TURN", {{"move", "<m/>"}}); }, {"u70", "games.r", "TURN", "move|<m/>"}},
         {[&] { seen->join(); }, {"u4", "games.seen", ""}},
@@ -50,7 +54,9 @@ TEST_F(RoomTest, SendsItsRequests) {
 
 TEST_F(RoomTest, SettingsTravelAsAttributes) {
     room->setRoomSettings({.password = "pw", .maxClients = 2, .removeOnEmpty = false});
-    EXPECT_EQ(takeSent(), (Frames{{"u5", "games.r", "_MAX_CLIENTS", "2", "4"}, {"u5", "games.r", "_PASSWORD", "pw", "4"}, {"u5", "games.r", "_DIE_ON_EMPTY", "false", "4"}}));
+    EXPECT_EQ(takeSent(), (Frames{{"u5", "games.r", "_MAX_CLIENTS", "2", "4"},
+                                  {"u5", "games.r", "_PASSWORD", "pw", "4"},
+                                  {"u5", "games.r", "_DIE_ON_EMPTY", "false", "4"}}));
     EXPECT_EQ(room->getRoomSettings()->removeOnEmpty, std::nullopt);
 
     receive({"u54", "", "games.r", "0", "0", "_MAX_CLIENTS|2|_PASSWORD|pw|_DIE_ON_EMPTY|false"});
@@ -64,9 +70,11 @@ TEST_F(RoomTest, AManifestAddsInWireOrderAndThenRemoves) {
     receive({"u9", "games.r", "", "stale", "1"});
     takeChanges();
 
-    receive({"u54", "", "games.r", "9", "9", "topic|cards", "A", "ann", "0", "coins|5|12", "seat|1|4", "", "", "0", "", "", "B", "", "0", "", ""});
+    receive({"u54", "", "games.r", "9", "9", "topic|cards", "A", "ann", "0", "coins|5|12", "seat|1|4", "", "",
+             "0",   "", "",        "B", "",  "0",           "",  ""});
 
-    EXPECT_EQ(takeChanges(), (Texts{"OCCUPANT_COUNT 3", "ADD_OCCUPANT A", "OCCUPANT_COUNT 2", "REMOVE_OCCUPANT C", "SYNCHRONIZE SUCCESS"}));
+    EXPECT_EQ(takeChanges(), (Texts{"OCCUPANT_COUNT 3", "ADD_OCCUPANT A", "OCCUPANT_COUNT 2", "REMOVE_OCCUPANT C",
+                                    "SYNCHRONIZE SUCCESS"}));
     EXPECT_EQ(room->getOccupantIDs(), (Texts{"A", "B"}));
     EXPECT_EQ(room->getNumOccupants(), 2);
     EXPECT_EQ(room->getAttributes(), (AttributeMap{{"topic", "cards"}}));
@@ -105,7 +113,11 @@ TEST_F(RoomTest, CountsFollowTheUpdateLevels) {
     receive({"u132", "games.r", "6"});
     EXPECT_EQ(room->getNumObservers(), 6);
     EXPECT_EQ(room->getNumOccupants(), 0);
-    EXPECT_THAT(takeLog(), HasSubstr("WARN: [ROOM id: games.r] getNumOccupants() called, but no occupant count is available. To enable occupant count, turn on occupant list updates or occupant count updates via the Room's setUpdateLevels() method."));
+    EXPECT_THAT(
+        takeLog(),
+        HasSubstr(
+            "WARN: [ROOM id: games.r] getNumOccupants() called, but no occupant count is available. To enable occupant "
+            "count, turn on occupant list updates or occupant count updates via the Room's setUpdateLevels() method."));
 }
 
 TEST_F(RoomTest, NewLevelsDropWhatIsNoLongerKeptUpToDate) {
@@ -133,7 +145,8 @@ TEST_F(RoomTest, PassesOnAMembersAttributesOnceUntilItIsNoMemberAtAll) {
     receive({"u8", "", "A", "", "hat", "blue", "4"});
     receive({"u37", "games.r", "A"});
 
-    EXPECT_EQ(takeChanges(), (Texts{"UPDATE_CLIENT_ATTRIBUTE A", "OCCUPANT_COUNT 0", "REMOVE_OCCUPANT A", "DELETE_CLIENT_ATTRIBUTE A", "OBSERVER_COUNT 0", "REMOVE_OBSERVER A"}));
+    EXPECT_EQ(takeChanges(), (Texts{"UPDATE_CLIENT_ATTRIBUTE A", "OCCUPANT_COUNT 0", "REMOVE_OCCUPANT A",
+                                    "DELETE_CLIENT_ATTRIBUTE A", "OBSERVER_COUNT 0", "REMOVE_OBSERVER A"}));
 }
 
 TEST_F(RoomTest, ItsListenersHearOnlyItsOwnMessages) {

@@ -8,8 +8,13 @@ namespace syndar {
 namespace {
 
 TEST(RoomIDParser, SplitsAtTheLastDot) {
-    const struct { std::string id, qualifier, simpleID; } cases[] = {
-        {"lobby", "", "lobby"}, {"a.b.c", "a.b", "c"}, {"x.", "x", ""}, {".b", "", "b"},
+    const struct {
+        std::string id, qualifier, simpleID;
+    } cases[] = {
+        {"lobby", "", "lobby"},
+        {"a.b.c", "a.b", "c"},
+        {"x.", "x", ""},
+        {".b", "", "b"},
     };
     for (const auto& [id, qualifier, simpleID] : cases) {
         EXPECT_EQ(RoomIDParser::getQualifier(id), qualifier) << id;
@@ -33,7 +38,9 @@ TEST(UpdateLevels, EachFlagHasItsOwnBit) {
 }
 
 TEST(RoomManifest, IsReadFromItsEnd) {
-    const std::vector<std::string> clientFields{"surplus", "7", "ann", "0", "x|hat|red|4|hat|blue|4|coins|5|12", "seat|1|4", "8", "", "0", "", "", "9", "", "1", "", ""};
+    const std::vector<std::string> clientFields{
+        "surplus", "7", "ann", "0", "x|hat|red|4|hat|blue|4|coins|5|12", "seat|1|4", "8", "", "0", "", "", "9",
+        "",        "1", "",    ""};
     const auto manifest = RoomManifest::deserialize("r", "odd|a|first|a|second|b|", clientFields, 2, 1);
 
     EXPECT_EQ(manifest.attributes->getAll(), (AttributeMap{{"a", "first"}, {"b", ""}}));

@@ -46,23 +46,30 @@ private:
 
 TEST_F(Snapshots, ListsHoldWhatTheServerAnswered) {
     EXPECT_EQ(ClientListSnapshot().getClientList(), std::nullopt);
-    EXPECT_EQ(load<ClientListSnapshot>({"u91"}, {"u101", "c1|u1|c2|"})->getClientList(), (std::vector<ClientListEntry>{{"c2", std::nullopt}, {"c1", "u1"}}));
+    EXPECT_EQ(load<ClientListSnapshot>({"u91"}, {"u101", "c1|u1|c2|"})->getClientList(),
+              (std::vector<ClientListEntry>{{"c2", std::nullopt}, {"c1", "u1"}}));
     EXPECT_EQ(load<AccountListSnapshot>({"u97"}, {"u127", "ann|bob"})->getAccountList(), (Texts{"bob", "ann"}));
     EXPECT_EQ(load<BannedListSnapshot>({"u141"}, {"u142", ""})->getBannedList(), Texts{});
     EXPECT_EQ(load<NodeListSnapshot>({"u165"}, {"u166", "n1|n2"})->getNodeList(), (Texts{"n1", "n2"}));
-    EXPECT_EQ(load<ServerModuleListSnapshot>({"u151"}, {"u152", "id|class|a.B"})->getModuleList(), (std::vector<ModuleDefinition>{{"id", "class", "a.B"}}));
+    EXPECT_EQ(load<ServerModuleListSnapshot>({"u151"}, {"u152", "id|class|a.B"})->getModuleList(),
+              (std::vector<ModuleDefinition>{{"id", "class", "a.B"}}));
 
-    const auto list = load<RoomListSnapshot>({"u21", "", "true"}, {"u38", "", "true", "lobby", "a|b", "", "c", "x", ""}, "", true);
+    const auto list =
+        load<RoomListSnapshot>({"u21", "", "true"}, {"u38", "", "true", "lobby", "a|b", "", "c", "x", ""}, "", true);
     EXPECT_EQ(list->getRoomList(), (Texts{"lobby.a", "lobby.b", "c"}));
     EXPECT_EQ(list->getQualifier(), std::nullopt);
     EXPECT_TRUE(list->getRecursive());
     EXPECT_FALSE(list->updateInProgress());
 
-    EXPECT_EQ(rooms.getNumRooms() + clients.getNumClientsOnServer() + accounts.getNumAccountsOnServer(), 0) << "replies leave the mirror alone";
+    EXPECT_EQ(rooms.getNumRooms() + clients.getNumClientsOnServer() + accounts.getNumAccountsOnServer(), 0)
+        << "replies leave the mirror alone";
 }
 
 TEST_F(Snapshots, ManifestsHoldWhatTheServerAnswered) {
-    const auto room = load<RoomSnapshot>({"u55", "r", "pw", "1363"}, {"u54", "r", "12", "0", "topic|cards", "7", "ann", "0", "", "", "8", "", "1", "", ""}, "r", "pw", UpdateLevels{});
+    const auto room =
+        load<RoomSnapshot>({"u55", "r", "pw", "1363"},
+                           {"u54", "r", "12", "0", "topic|cards", "7", "ann", "0", "", "", "8", "", "1", "", ""}, "r",
+                           "pw", UpdateLevels{});
     EXPECT_EQ(room->getAttributes(), (AttributeMap{{"topic", "cards"}}));
     EXPECT_EQ(room->getNumOccupants(), 12);
     EXPECT_EQ(room->getNumObservers(), 1);
@@ -70,12 +77,14 @@ TEST_F(Snapshots, ManifestsHoldWhatTheServerAnswered) {
     EXPECT_FALSE(room->getObserver("7"));
     EXPECT_EQ(rooms.getRoom("r"), nullptr);
 
-    const auto client = load<ClientSnapshot>({"u94", "7"}, {"u104", "7", "ann", "a|b", "", "hat|red|4|coins|5|12", "a", "seat|1|4"}, "7");
+    const auto client = load<ClientSnapshot>(
+        {"u94", "7"}, {"u104", "7", "ann", "a|b", "", "hat|red|4|coins|5|12", "a", "seat|1|4"}, "7");
     EXPECT_EQ(client->getOccupiedRoomIDs(), (Texts{"a", "b"}));
     EXPECT_EQ(client->getObservedRoomIDs(), Texts{});
     EXPECT_EQ(client->getAttributes(), (AttributeMap{{"hat", "red"}, {"a.seat", "1"}}));
 
-    const auto account = load<AccountSnapshot>({"u100", "ann"}, {"u104", "", "ann", "", "", "hat|red|4|coins|5|12"}, "ann");
+    const auto account =
+        load<AccountSnapshot>({"u100", "ann"}, {"u104", "", "ann", "", "", "hat|red|4|coins|5|12"}, "ann");
     EXPECT_EQ(account->getAttributes(), (AttributeMap{{"coins", "5"}}));
 
     receive({"u115", "2", "7", "SUCCESS"});
@@ -90,13 +99,16 @@ TEST_F(Snapshots, FiguresHoldWhatTheServerAnswered) {
     EXPECT_EQ(count->getCount(), 17);
     EXPECT_FALSE(count->updateInProgress());
 
-    const auto stats = load<HRXStatsSnapshot>({"u154"}, {"u156", "4294967298.7", "many", "-3.9", "7|ann|host|1|2|5|<U/>"});
+    const auto stats =
+        load<HRXStatsSnapshot>({"u154"}, {"u156", "4294967298.7", "many", "-3.9", "7|ann|host|1|2|5|<U/>"});
     EXPECT_EQ(stats->getTotalHRXsProcessed(), 2);
     EXPECT_EQ(stats->getNumHRXsInQueue(), 0);
     EXPECT_EQ(stats->getLastQueueWaitTime(), -3);
     EXPECT_EQ(stats->getLongestHRXProcesses().value().at(0).processingDuration, 3);
 
-    const auto gateways = load<GatewaysSnapshot>({"u167"}, {"u168", "g1", "socket", "web|3", "", "1.10.3|2.5", "k|v|last", "1||3", "1||3|4|5|6|7|8|9", "incomplete"})->getGateways();
+    const auto gateways = load<GatewaysSnapshot>({"u167"}, {"u168", "g1", "socket", "web|3", "", "1.10.3|2.5",
+                                                            "k|v|last", "1||3", "1||3|4|5|6|7|8|9", "incomplete"})
+                              ->getGateways();
     ASSERT_EQ(gateways.size(), 1U);
     const Gateway& gateway = gateways[0];
     EXPECT_EQ(gateway.lifetimeConnectionsByCategory.at("web"), 3);
