@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/views/panels/ScrollingPanel.h"
+
+namespace tessaro {
+
+class ICardTextureFactory;
+
+/// The joker rule and the ten poker hands with their points, for the game page and the home page.
+class HandsGuidePanel final : public ScrollingPanel {
+public:
+    /// Sent at the start of every dismissal.
+    static constexpr platform::EventType<platform::Event> CLOSE{"close"};
+
+    /// Whether a line above the list counts the cards left in the deck.
+    enum class Counter { Hidden, Shown };
+
+    /// `stageHeight` is the height that the panel and its dim may cover.
+    HandsGuidePanel(double scaleFactor, int stageWidth, int stageHeight, const IUITextureFactory& uiFactory, bool is3GS,
+                    const ICardTextureFactory& cardFactory, Counter counter = Counter::Hidden);
+
+    /// -1 shows as "--". Does nothing without the counter.
+    void setCardRemainingCount(int count);
+
+    void dismiss(bool remove = false) override;
+
+private:
+    struct Hand;
+
+    void addCounter();
+    /// Each returns the bottom of what it has added.
+    double addTitle();
+    double addJokerRow(const ICardTextureFactory& cardFactory, double top);
+    double addHandRow(const Hand& hand, double top);
+    double addDivider(double top);
+
+    std::shared_ptr<platform::TextField> _cardsRemainingNumeral;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,37 @@
+#include "app/views/panels/ScrollingPanel.h"
+
+#include "app/constants/TessaroCopyConstants.h"
+
+#include <cmath>
+
+namespace tessaro {
+
+namespace {
+
+constexpr double SCROLLER_TOP = 3;
+/// What the scroller leaves of the box besides the button, so that no line runs into that.
+constexpr double SCROLLER_CLEARANCE = 21;
+
+}  // namespace
+
+ScrollingPanel::ScrollingPanel(double scaleFactor, int stageWidth, int stageHeight, const IUITextureFactory& uiFactory,
+                               bool is3GS, platform::Point margin)
+    : BasePanel(scaleFactor, stageWidth, stageHeight, uiFactory, is3GS),
+      _contentScroller(addNew<platform::ScrollContainer>()) {
+    centreActiveArea(std::trunc(stageWidth - 2 * margin.x * scaleFactor),
+                     std::trunc(stageHeight - 2 * margin.y * scaleFactor));
+    setDisableBackground(true);
+    const auto okay = addDismissButton(TessaroCopyConstants::BUTTON_TEXT_OKAY);
+
+    const platform::Rectangle& area = activeArea();
+    _contentScroller->setPosition(area.x, area.y + SCROLLER_TOP * scaleFactor);
+    _contentScroller->setSize(area.width, area.height - okay->height() - SCROLLER_CLEARANCE * scaleFactor);
+    content().setTouchable(false);
+}
+
+void ScrollingPanel::fadeIn() {
+    _contentScroller->setVerticalScrollPosition(0);
+    BasePanel::fadeIn();
+}
+
+}  // namespace tessaro

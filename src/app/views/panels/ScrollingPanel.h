@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/views/BasePanel.h"
+#include "platform/controls/ScrollContainer.h"
+
+namespace tessaro {
+
+/// The base of the help panels: a modal box whose content scrolls above an Okay button. Okay dismisses it with removal,
+/// and each showing starts at the top.
+class ScrollingPanel : public BasePanel {
+public:
+    void fadeIn() override;
+
+protected:
+    /// The box lies in the middle of the stage, `margin` design pixels from its sides and from its top and bottom.
+    ScrollingPanel(double scaleFactor, int stageWidth, int stageHeight, const IUITextureFactory& uiFactory, bool is3GS,
+                   platform::Point margin);
+
+    [[nodiscard]] platform::ScrollContainer& contentScroller() const { return *_contentScroller; }
+    /// What scrolls, as wide as the box. It takes no touches.
+    [[nodiscard]] platform::Sprite& content() const { return _contentScroller->content(); }
+
+private:
+    std::shared_ptr<platform::ScrollContainer> _contentScroller;
+};
+
+}  // namespace tessaro
