@@ -1,0 +1,185 @@
+#include "support/server/ServerProcess.h"
+#include "support/server/WirePlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+
+namespace tessaro::server {
+namespace {
+
+using namespace support;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct HttpAnswer {
+    int status;
+    std::string body;
+};
+
+std::string requestText(const std::string& route, const std::string& body,
+                        const std::string& contentType = "application/x-www-form-urlencoded") {
+    return route + " HTTP/1.1\r\nConnection: close\r\nContent-Type: " + contentType +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+HttpAnswer answerOn(RawConnection& connection) {
+    const std::string head = connection.readUntil("\r\n\r\n");
+    return {std::stoi(head.substr(head.find(' '))), connection.readToEnd()};
+}
+
+HttpAnswer ask(const ServerProcess& server, const std::string& request) {
+    RawConnection connection(server.port());
+    connection.write(request);
+    return answerOn(connection);
+}
+
+std::string dataField(std::string_view frames) {
+    std::string field = "&data=";
+    for (const unsigned char byte : frames) {
+        std::array<char, 4> escape{};
+        std::snprintf(escape.data(), escape.size(), "%%%02X", byte);
+        field += byte == ' ' ? "+" : escape.data();
+    }
+    return field;
+}
+
+Reply framesOf(const HttpAnswer& answer) {
+    return Reply("<frames>" + answer.body + "</frames>");
+}
+
+TEST(Polling, ARetriedRequestTakesEffectOnceAndLosesNoFrame) {
+    ServerProcess server;
+    const auto post = [&server](const std::string& form) { return framesOf(ask(server, requestText("POST /", form))); };
+    const Reply hello = post("mode=d" + dataField(HELLO_FRAME));
+    ASSERT_THAT(hello.all("//M"), ElementsAre("u66", "u29", "u63"));
+    EXPECT_EQ(hello["//U[1]//A[4]"], "true");
+    const std::string sessionID = hello["//U[1]//A[2]"];
+    EXPECT_EQ(sessionID.size(), 32U);
+
+    const auto form = [&](const char* mode, int request) {
+        return "mode="s + mode + "&sid=" + sessionID + "&rid=" + std::to_string(request);
+    };
+    const auto beat = [&](const char* text) { return frameText("u2", {"BEAT", hello["//U[2]//A"], "", text}); };
+    const auto echoes = [&](int request) { return post(form("c", request)).all("//A[5]"); };
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        post(form("s", 7) + dataField(beat("one & <two>") + beat("three")));
+    }
+    EXPECT_THAT(echoes(41), ElementsAre("one & <two>", "three"));
+    post(form("s", 8) + dataField(beat("four")));
+    EXPECT_THAT(echoes(41), ElementsAre("one & <two>", "three"));
+    EXPECT_THAT(echoes(42), ElementsAre("four"));
+    EXPECT_THAT(echoes(41), IsEmpty());
+
+    RawConnection(server.port()).write(requestText("POST /", form("c", 43)));
+    RawConnection retry(server.port());
+    retry.write(requestText("POST /", form("c", 43)));
+    post(form("s", 9) + dataField(beat("five")));
+    EXPECT_THAT(framesOf(answerOn(retry)).all("//A[5]"), ElementsAre("five"));
+
+    post(form("s", 10) + dataField(beat(std::string(65 << 10, 'x').c_str())));
+    EXPECT_THAT(post(form("c", 44)).all("//M"), ElementsAre("u85"));
+}
+
+TEST(Web, TheConfigurationTellsWhetherTheServerIsUp) {
+    ServerProcess up;
+    RawConnection keptAlive(up.port());
+    keptAlive.write("GET /config.php HTTP/1.1\r\n\r\n" + requestText("GET /config.php?again", ""));
+    EXPECT_THAT(keptAlive.readUntil("</config>"), HasSubstr("<serverStatus>ok<"));
+    EXPECT_THAT(Reply(answerOn(keptAlive).body)["/*/iTunesLink"], StartsWith("https://"));
+
+    ServerProcess down({"--maintenance", "Back at <six> & no later"});
+    EXPECT_THAT(Reply(ask(down, requestText("GET /config.php", "")).body).all("/*/*"),
+                ElementsAre("down", "Back at <six> & no later"));
+    EXPECT_EQ(ask(down, requestText("GET /../tessaro.db", "")).status, 404);
+    EXPECT_EQ(ask(down, requestText("POST /", "mode=s")).status, 400);
+    EXPECT_EQ(ask(down, "NONSENSE\r\n\r\n").status, 400);
+}
+
+TEST(Web, AnUploadIsKeptOnlyIfItIsAPictureOfBearableSize) {
+    ServerProcess server;
+    const auto upload = [&server](const std::string& content) {
+        const std::string part = "--edge\r\nContent-Disposition: form-data; name=";
+        const std::string body = part + "\"tokenID\"\r\n\r\ntoken\r\n" + part +
+                                 "\"filedata\"; filename=\"../../escape\"\r\n"
+                                 "Content-Type: application/octet-stream\r\n\r\n" +
+                                 content + "\r\n\r\n" + part + "\"Upload\"\r\n\r\nSubmit Query\r\n--edge--";
+        const std::string type = "multipart/form-data; boundary=edge";
+        return ask(server, requestText("POST /facebookImage/uploadImage.php", body, type)).status;
+    };
+    const auto picture = [](std::size_t size) {
+        return "\x89PNG\r\n\x1A\n" + std::string(size, '\0') + "\r\n\r\nIEND\xAE\x42\x60\x82";
+    };
+    EXPECT_EQ(upload(picture(2 << 20)), 200);
+    EXPECT_EQ(upload("#!/bin/sh"), 400);
+    EXPECT_EQ(upload(picture(8 << 20)), 413);
+
+    const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(server.dataFolder() / "uploads"),
+                                                   {});
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_EQ(files.front().extension(), ".png");
+    EXPECT_TRUE(readFile(files.front()) == picture(2 << 20));
+}
+
+TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {
+    ServerProcess server;
+    WirePlayer anna(server.port(), "anna");
+    const std::string hello = HELLO_FRAME + "\0"s;
+    std::string costlyRequests = hello;
+    std::string deeplyNested = hello;
+    for (int count = 0; count < 9000; ++count) {
+        costlyRequests += count < 50 ? frameText("u14", {anna.userID, "guess"}) + '\0' : "";
+        deeplyNested += "<U>";
+    }
+    const std::string cases[] = {
+        "\x16\x03\x01 garbage\0"s,
+        frameText("u14", {anna.userID, "secret"}) + '\0',
+        hello + "<U><M>u14</M>\0"s,
+        hello + "<other/>\0"s,
+        hello + frameText("u14", {"no password"}) + '\0',
+        hello + frameText("u71", {"userModule", "searchForEmailAddress", "emailAddress"}) + '\0',
+        hello + frameText("u14", {"\xC0\x80", "not UTF-8"}) + '\0',
+        hello + "<U><M>u14</M><L><A>&#xD800;</A><A/></L></U>\0"s,
+        hello + "<U><M>" + std::string(64 << 10, 'x'),
+        deeplyNested + '\0',
+        costlyRequests,
+    };
+    for (const auto& bytes : cases) {
+        RawConnection connection(server.port());
+        connection.write(bytes);
+        EXPECT_NO_THROW(connection.readToEnd()) << bytes.substr(0, 200);
+    }
+    EXPECT_THAT(anna.drain(), IsEmpty());
+}
+
+TEST(Socket, AReaderThatNeverReadsIsCutOff) {
+    ServerProcess server;
+    WireClient deaf(server.port());
+    WireClient other(server.port());
+    const std::string beat = frameText("u2", {"BEAT", deaf.clientID(), "", std::string(60 << 10, 'x')}) + '\0';
+    for (int count = 0; deaf.connection().write(beat); ++count) {
+        ASSERT_LT(count, 2000);
+    }
+    EXPECT_THAT(other.drain(), IsEmpty());
+}
+
+TEST(Socket, TheHeartbeatComesBackAndUnknownRequestsAreOnlyLogged) {
+    ServerProcess server;
+    WireClient client(server.port());
+    client.send("u3", {client.clientID(), "", "_PING", "12", "", "0"});
+    client.send("u11", {"anna", "secret"});
+    for (const char byte : frameText("u2", {"CLIENT_HEARTBEAT", client.clientID(), "", "0"}) + '\0') {
+        client.connection().write({&byte, 1});
+    }
+    EXPECT_THAT(client.take("CLIENT_HEARTBEAT"), ElementsAre("CLIENT_HEARTBEAT", "2", client.clientID(), "", "0"));
+    EXPECT_THAT(client.drain(), IsEmpty());
+    EXPECT_EQ(server.log(), "tessaro-server: client 1: ignored u11\n");
+}
+
+}  // namespace
+}  // namespace tessaro::server
