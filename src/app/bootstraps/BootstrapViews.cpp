@@ -2,6 +2,7 @@
 
 #include "app/mediators/DisconnectionPanelMediator.h"
 #include "app/mediators/LoadingPanelMediator.h"
+#include "app/mediators/PlayerDetailsHeaderMediator.h"
 #include "app/modules/pagecontroller/BasePageMediator.h"
 #include "app/views/DisconnectionPanel.h"
 #include "app/views/FirstTimeLoadingPage.h"
@@ -14,6 +15,7 @@ BootstrapViews::BootstrapViews(platform::MediatorMap& mediators) {
     mediators.mapView<FirstTimeLoadingPage, BasePageMediator>();
     mediators.mapView<LoadingPanel, LoadingPanelMediator>();
     mediators.mapView<DisconnectionPanel, DisconnectionPanelMediator>();
+    mediators.mapView<HeaderPlayerInfoView, PlayerDetailsHeaderMediator>();
 }
 
 }  // namespace tessaro
