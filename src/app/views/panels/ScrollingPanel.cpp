@@ -15,13 +15,13 @@ constexpr double SCROLLER_CLEARANCE = 21;
 }  // namespace
 
 ScrollingPanel::ScrollingPanel(double scaleFactor, int stageWidth, int stageHeight, const IUITextureFactory& uiFactory,
-                               bool is3GS, platform::Point margin)
+                               bool is3GS, platform::Point margin, double okayHeight)
     : BasePanel(scaleFactor, stageWidth, stageHeight, uiFactory, is3GS),
       _contentScroller(addNew<platform::ScrollContainer>()) {
     centreActiveArea(std::trunc(stageWidth - 2 * margin.x * scaleFactor),
                      std::trunc(stageHeight - 2 * margin.y * scaleFactor));
     setDisableBackground(true);
-    const auto okay = addDismissButton(TessaroCopyConstants::BUTTON_TEXT_OKAY);
+    const auto okay = addDismissButton(TessaroCopyConstants::BUTTON_TEXT_OKAY, Button::DEFAULT_WIDTH, okayHeight);
 
     const platform::Rectangle& area = activeArea();
     _contentScroller->setPosition(area.x, area.y + SCROLLER_TOP * scaleFactor);

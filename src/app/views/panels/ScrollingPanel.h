@@ -14,7 +14,7 @@ public:
 protected:
     /// The box lies in the middle of the stage, `margin` design pixels from its sides and from its top and bottom.
     ScrollingPanel(double scaleFactor, int stageWidth, int stageHeight, const IUITextureFactory& uiFactory, bool is3GS,
-                   platform::Point margin);
+                   platform::Point margin, double okayHeight = Button::DEFAULT_HEIGHT);
 
     [[nodiscard]] platform::ScrollContainer& contentScroller() const { return *_contentScroller; }
     /// What scrolls, as wide as the box. It takes no touches.
