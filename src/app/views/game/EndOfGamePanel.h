@@ -3,8 +3,6 @@
 #include "app/views/BasePanel.h"
 #include "tessaro/vo/gamevo/CardVO.h"
 
-#include <array>
-
 namespace tessaro {
 
 class ICardTextureFactory;
@@ -59,11 +57,12 @@ private:
         int score = 0;
         CardList rack;
         bool hasResigned = false;
-        std::shared_ptr<platform::Sprite> section;
+        std::shared_ptr<platform::Sprite> section = std::make_shared<platform::Sprite>();
     };
 
     void buildSection(Side& side);
-    void addScoreRows(Side& side, double top);
+    /// Starts at `line`, and takes the deduction off the side's score.
+    void addScoreRows(Side& side, platform::Rectangle line);
     [[nodiscard]] std::string reason() const;
     [[nodiscard]] std::string result() const;
 
@@ -73,7 +72,8 @@ private:
     bool _isPassAndPlay = false;
     std::shared_ptr<platform::TextField> _reasonText;
     std::shared_ptr<platform::TextField> _resultText;
-    std::array<std::shared_ptr<platform::DisplayObject>, 3> _dividers;
+    /// The texts, dividers and sections, from the top down.
+    Children _parts;
 };
 
 }  // namespace tessaro

@@ -49,8 +49,9 @@ public:
     [[nodiscard]] double cardOverlaySpace() const { return _cardOverlaySpace; }
 
 private:
-    void addButtons(const IUITextureFactory& uiFactory, double scaleFactor, const platform::Rectangle& firstRow,
-                    double secondRowY);
+    /// The first row spans `width` from `start`, the middle of its left edge.
+    void addButtons(const IUITextureFactory& uiFactory, double scaleFactor, platform::Point start, double width);
+    void addExpandButton(const IUITextureFactory& uiFactory, double scaleFactor, platform::Point centre);
 
     bool _isIphone5;
     bool _isExpanded;

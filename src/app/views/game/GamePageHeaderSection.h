@@ -19,6 +19,10 @@ public:
     static constexpr platform::EventType<platform::Event> HEADER_BACK_BUTTON_CLICKED{"headerBackButtonClicked"};
     static constexpr platform::EventType<platform::Event> HEADER_CHAT_BUTTON_CLICKED{"headerChatButtonClicked"};
 
+    /// The names of the two buttons.
+    static constexpr std::string_view BACK_BUTTON = "headerBackButton";
+    static constexpr std::string_view CHAT_BUTTON = "headerChatButton";
+
     /// Of the score label and the rank.
     static constexpr platform::Colour COLORS_IS_MY_TURN = 0xFFFFFF;
     static constexpr platform::Colour COLORS_NOT_MY_TURN = 0x44A3BD;
@@ -47,8 +51,10 @@ public:
     [[nodiscard]] double height() const override { return _bgHeight; }
 
 private:
-    void addButtons(const IUITextureFactory& uiFactory, double scaleFactor, int stageWidth, bool chatIsEnabled);
+    void addBackButton(const IUITextureFactory& uiFactory, double scaleFactor);
+    void addChatButton(const IUITextureFactory& uiFactory, double scaleFactor, int stageWidth);
 
+    double _clockWidth;
     double _bgHeight = 0;
     bool _isTimed = false;
     std::shared_ptr<platform::Sprite> _activePlayerDisplay;

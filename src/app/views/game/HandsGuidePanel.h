@@ -27,13 +27,19 @@ public:
 private:
     struct Hand;
 
+    /// Bold and aligned left. `box` is in screen pixels, and `fontSize` in design pixels.
+    std::shared_ptr<platform::TextField> addText(platform::Sprite& parent, const platform::Rectangle& box,
+                                                 std::string_view text, double fontSize) const;
     void addCounter();
-    /// Each returns the bottom of what it has added.
-    double addTitle();
+    std::shared_ptr<platform::TextField> addName(std::string_view name, double top);
+    void addDescription(std::string_view description, double top, double bottom);
+
+    // Each returns where the next part of the list begins.
     double addJokerRow(const ICardTextureFactory& cardFactory, double top);
     double addHandRow(const Hand& hand, double top);
     double addDivider(double top);
 
+    std::shared_ptr<platform::Sprite> _list;
     std::shared_ptr<platform::TextField> _cardsRemainingNumeral;
 };
 

@@ -35,12 +35,13 @@ public:
 private:
     void addedToStage() override;
 
-    void addTexts();
+    /// `box` and `fontSize` are in design pixels.
+    std::shared_ptr<platform::TextField> addText(const platform::Rectangle& box, std::string_view text,
+                                                 double fontSize);
     void addSlider(platform::Point start);
     void addSuitButtons(platform::Point start);
 
     void handleScrobberTouch(const platform::TouchEvent& event);
-    void settleScrobber();
     [[nodiscard]] double placeOf(int pips) const;
     void choose(int suit, int pips);
     void confirm();

@@ -59,7 +59,7 @@ private:
         std::shared_ptr<Card> view;
     };
 
-    void addSlots(const ICardTextureFactory& cardFactory, const platform::Rectangle& instruction);
+    void addSlots(const ICardTextureFactory& cardFactory, const platform::Rectangle& heading);
     void refreshFaces();
     void handleSlotTouch(std::size_t index, const platform::TouchEvent& event);
     void takeBack(std::size_t index);

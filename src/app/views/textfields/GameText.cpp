@@ -22,4 +22,19 @@ void growToFitText(platform::TextField& field, double step) {
     }
 }
 
+void setFittedText(platform::TextField& field, std::string_view text) {
+    constexpr double STEP = 5;
+    field.setText(text);
+    field.setHeight(1);
+    growToFitText(field, STEP);
+    field.setHeight(field.height() + STEP);
+}
+
+void shrinkToFitText(platform::TextField& field, double fontSize) {
+    field.setFontSize(fontSize);
+    while (field.textBounds().height > field.height() && field.fontSize() - 1 >= fontSize / 2) {
+        field.setFontSize(field.fontSize() - 1);
+    }
+}
+
 }  // namespace tessaro

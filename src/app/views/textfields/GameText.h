@@ -20,4 +20,11 @@ enum class FontWeight { Regular, Bold };
 /// Makes the field higher by as many whole steps as its text needs, which may be none.
 void growToFitText(platform::TextField& field, double step);
 
+/// Sets the text of a field whose height follows it, with a little room to spare.
+void setFittedText(platform::TextField& field, std::string_view text);
+
+/// Gives the field the largest type, from `fontSize` down to half of it, at which its text fits the box. Unlike auto
+/// scaling it breaks a long word before the type becomes unreadable, which suits players' names.
+void shrinkToFitText(platform::TextField& field, double fontSize);
+
 }  // namespace tessaro
