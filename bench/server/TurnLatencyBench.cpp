@@ -21,11 +21,12 @@ struct Match {
     Match(std::uint16_t port, int number)
         : host(port, "host" + std::to_string(number)), guest(port, "guest" + std::to_string(number)) {}
 
-    /// Plays to the end without a pause, timing each move until its answer has been read.
-    void play() {
+    /// Plays to the end, timing each move until its answer has been read.
+    void play(std::chrono::milliseconds pause) {
         while (!host.isOver()) {
             auto& mover = host.isMyTurn() ? host : guest;
             const MoveVO move = mover.chooseMove();
+            std::this_thread::sleep_for(pause);
             const auto sent = Clock::now();
             mover.sendMove(move);
             mover.takeUpdate();
@@ -40,7 +41,9 @@ struct Match {
 };
 
 /// Fifty ranked games against the real program, each on a thread of its own. The aim is a `p99_ms` of 20 or less.
+/// Without a pause before each move the server is never idle, and every turn queues behind those of the other games.
 void fiftyGamesAtOnce(benchmark::State& state) {
+    const std::chrono::milliseconds pause(state.range(0));
     const support::ServerProcess server({"--seed", "1"});
     std::deque<Match> matches;
     for (int number = 0; number < GAME_COUNT; ++number) {
@@ -59,9 +62,9 @@ void fiftyGamesAtOnce(benchmark::State& state) {
         std::latch start(GAME_COUNT);
         std::vector<std::jthread> threads;
         for (auto& match : matches) {
-            threads.emplace_back([&start, &match] {
+            threads.emplace_back([&start, &match, pause] {
                 start.arrive_and_wait();
-                match.play();
+                match.play(pause);
             });
         }
     }
@@ -77,7 +80,7 @@ void fiftyGamesAtOnce(benchmark::State& state) {
     state.counters["max_ms"] = waits.back().count();
 }
 
-BENCHMARK(fiftyGamesAtOnce)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fiftyGamesAtOnce)->ArgName("pause_ms")->Arg(100)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaro::server

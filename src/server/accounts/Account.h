@@ -54,6 +54,7 @@ struct Statistics {
 };
 
 struct Account {
+    /// The database holds this by number.
     enum class Kind { Email, Facebook };
 
     AccountID id = NOBODY;

@@ -29,6 +29,7 @@ struct Seat {
 
 /// All that there is to know of one game, what neither player may see included.
 struct Game {
+    /// The database holds these by number.
     enum class State { Waiting, Playing, Over };
     enum class Invitation { None, ByAddress, ByFacebookID };
 

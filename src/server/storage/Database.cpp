@@ -71,7 +71,7 @@ std::string Query::text() {
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
     std::filesystem::create_directories(file.parent_path());
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+    const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection);
     if (result != SQLITE_OK) {
         throw std::runtime_error(file.string() + ": " + sqlite3_errstr(result));

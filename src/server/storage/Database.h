@@ -68,7 +68,8 @@ private:
     int _column = 0;
 };
 
-/// The server's SQLite file, which it keeps to itself while it runs. Every failure is a `std::runtime_error`.
+/// The server's SQLite file, which it keeps to itself while it runs and uses from one thread. Every failure is a
+/// `std::runtime_error`.
 class Database {
 public:
     /// Makes the file, and its folder, if they are missing.

@@ -11,6 +11,7 @@ namespace tessaro::server {
 namespace {
 
 // A deadline is in milliseconds since 1970. Zero stands for none, there and in `mover`.
+// Saving a move writes to neither index, which keeps its commit small.
 constexpr const char* TABLES = R"(
     CREATE TABLE IF NOT EXISTS games (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -21,7 +22,7 @@ constexpr const char* TABLES = R"(
         move_type TEXT, move_player TEXT, move_user_name TEXT, move_score INTEGER, move_jokers INTEGER,
         move_cards TEXT, move_hands TEXT
     ) STRICT;
-    CREATE INDEX IF NOT EXISTS games_by_state ON games (state);
+    CREATE INDEX IF NOT EXISTS waiting_games ON games (mode, invitation) WHERE state = 0;
     CREATE TABLE IF NOT EXISTS seats (
         game INTEGER REFERENCES games ON DELETE CASCADE,
         position INTEGER,
@@ -37,6 +38,13 @@ constexpr std::string_view SAVE_GAME = R"(
         state = ?, deck = ?, board = ?, cards_in_bag = ?, mover = ?, deadline = ?, move_type = ?, move_player = ?,
         move_user_name = ?, move_score = ?, move_jokers = ?, move_cards = ?, move_hands = ?
     WHERE id = ?)";
+
+constexpr std::string_view SAVE_SEAT = R"(
+    UPDATE seats SET rack = ?, score = ?, cards_dealt = ?, passes = ?, has_seen_end = ?, is_listed = ?
+    WHERE game = ? AND position = ?)";
+
+constexpr std::string_view TAKE_SEAT =
+    "UPDATE seats SET account = nullif(?, 0) WHERE game = ? AND position = ? AND account IS NULL";
 
 constexpr char CARD_SEPARATOR = '~';
 
@@ -107,6 +115,7 @@ GameStore::GameStore(Database& database) : _database(database) {
 void GameStore::add(Game& game) {
     _database.run("INSERT INTO games (mode, invitation) VALUES (?, ?)", nameOf(game.mode), game.invitation);
     game.id = _database.lastRowID();
+    _database.run("INSERT INTO seats (game, position) VALUES (?1, 0), (?1, 1)", game.id);
     save(game);
 }
 
@@ -117,9 +126,9 @@ void GameStore::save(const Game& game) {
                   move.userName, move.score, move.jokersUsed, textOf(orEmpty(move.cardsUsed)), textOf(move.handsPlayed),
                   game.id);
     for (int position = 0; const Seat& seat : game.seats) {
-        _database.run("REPLACE INTO seats VALUES (?, ?, nullif(?, 0), ?, ?, ?, ?, ?, ?)", game.id, position++,
-                      seat.account, textOf(seat.rack), seat.score, seat.cardsDealt, seat.passesInARow, seat.hasSeenEnd,
-                      seat.isListed);
+        _database.run(TAKE_SEAT, seat.account, game.id, position);
+        _database.run(SAVE_SEAT, textOf(seat.rack), seat.score, seat.cardsDealt, seat.passesInARow, seat.hasSeenEnd, seat.isListed, game.id, position);
+        ++position;
     }
 }
 
@@ -157,8 +166,9 @@ std::vector<Game> GameStore::listedFor(AccountID player) const {
 }
 
 std::vector<Game> GameStore::waitingForAnyone(Mode mode) const {
-    return gamesOf(_database.query("SELECT id FROM games WHERE state = ? AND invitation = ? AND mode = ? ORDER BY id",
-                                   Game::State::Waiting, Game::Invitation::None, nameOf(mode)));
+    static_assert(Game::State::Waiting == Game::State{0});
+    return gamesOf(_database.query("SELECT id FROM games WHERE state = 0 AND invitation = ? AND mode = ? ORDER BY id",
+                                   Game::Invitation::None, nameOf(mode)));
 }
 
 std::vector<Game> GameStore::withRunningClock() const {
