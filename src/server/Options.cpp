@@ -58,7 +58,8 @@ bool readTurnLengths(Options& options, std::string_view value) {
 }
 
 bool readSeed(Options& options, std::string_view value) {
-    return readInteger<std::uint64_t>(value, options.seed);
+    options.seed = parseInteger<std::uint64_t>(value);
+    return options.seed.has_value();
 }
 
 struct Setting {
@@ -105,7 +106,8 @@ Options Options::parse(std::span<const std::string_view> words) {
         if (setting == std::end(SETTINGS)) {
             throw Error("unknown option '" + std::string(*word) + "'; see --help");
         }
-        if (++word == words.end() || !setting->read(options, *word)) {
+        ++word;
+        if (word == words.end() || !setting->read(options, *word)) {
             throw Error(std::string(setting->name) + " needs " + std::string(setting->expected));
         }
     }

@@ -7,7 +7,8 @@
 namespace tessaro::server {
 
 Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
-    : _database(options.dataFolder / "tessaro.db"),
+    : _lock(options.dataFolder),
+      _database(options.dataFolder / "tessaro.db", scheduler),
       _accounts(_database),
       _games(_database),
       _chat(_database),

@@ -10,6 +10,7 @@
 #include "server/storage/ChatStore.h"
 #include "server/storage/Database.h"
 #include "server/storage/FileDrop.h"
+#include "server/storage/FolderLock.h"
 #include "server/storage/GameStore.h"
 
 namespace tessaro::server {
@@ -26,6 +27,7 @@ public:
     [[nodiscard]] HttpHandler& web() { return _web; }
 
 private:
+    FolderLock _lock;
     Database _database;
     AccountStore _accounts;
     GameStore _games;

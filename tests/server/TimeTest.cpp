@@ -113,7 +113,7 @@ TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {
     const auto bert = searchAs("bert");
     const auto wait = [&](Duration time) {
         scheduler.advance(time);
-        send(*anna, "u19", {});
+        send(*anna, "u2", {"CLIENT_HEARTBEAT", "1", "", "0"});
     };
     wait(59s);
     send(*bert, "u70", {"game_1", "MSG_TURN", "type|pass", "data|<move type='pass'/>"});
@@ -141,7 +141,8 @@ TEST_F(Time, AnIdlePollIsAnsweredEmptyAndASilentSessionEnds) {
 
 TEST(Experience, TodaysStartsAfreshAtMidnightAndTheLeaderboardKeepsAPlaceForItsViewer) {
     const support::TemporaryFolder folder;
-    Database database(folder.path() / "test.db");
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
     AccountStore accounts(database);
     const WallTime midnight(20'000 * 24h);
     const auto earn = [&](const std::string& name, int before, int after) {
@@ -171,6 +172,18 @@ TEST(Experience, TodaysStartsAfreshAtMidnightAndTheLeaderboardKeepsAPlaceForItsV
          Attributes{{"EXPERIENCE_TODAY", "0"}, {"RANKVALUE", "1"}, {"STATS_EXP_UNTIL_NEXT_LEVEL", "900"}}) {
         EXPECT_THAT(attributes, Contains(expected)) << expected.name;
     }
+}
+
+TEST(Checkpoints, KeepTheLogShort) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    database.runScript("CREATE TABLE filler (bytes)");
+    for (int megabytes = 0; megabytes < 30; ++megabytes) {
+        database.run("INSERT INTO filler VALUES (zeroblob(1 << 20))");
+        scheduler.advance(0s);
+    }
+    EXPECT_LT(file_size(folder.path() / "test.db-wal"), 12U << 20);
 }
 
 }  // namespace

@@ -10,9 +10,8 @@ namespace tessaro::server {
 template <class Integer>
 [[nodiscard]] std::optional<Integer> parseInteger(std::string_view text) {
     Integer value{};
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 [[nodiscard]] bool isUtf8(std::string_view text);

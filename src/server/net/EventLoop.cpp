@@ -19,6 +19,7 @@
 #include <array>
 #include <csignal>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace tessaro::server {
@@ -40,6 +41,12 @@ constexpr Duration ACCEPT_RETRY_DELAY = 100ms;
 
 /// What is read in one go. It is small so that a talkative peer takes turns with the others.
 constexpr std::size_t READ_SIZE = std::size_t{8} << 10;
+
+/// The socket ends up closed whatever the system reports.
+void closeSocket(Socket& socket) {
+    error_code error;
+    std::ignore = socket.close(error);
+}
 
 /// A socket with a queue of bytes to write. Its pending operations keep it alive.
 class Stream : public std::enable_shared_from_this<Stream> {
@@ -72,8 +79,7 @@ protected:
 
     void shut() {
         if (isOpen()) {
-            error_code ignored;
-            _socket.close(ignored);
+            closeSocket(_socket);
             later([self = shared_from_this()] { self->onShut(); });
         }
     }
@@ -274,17 +280,14 @@ private:
                 _retry = _scheduler.after(ACCEPT_RETRY_DELAY, [this] { accept(); });
                 return;
             }
-            socket.set_option(tcp::no_delay(true), error);
+            std::ignore = socket.set_option(tcp::no_delay(true), error);
             awaitFirstByte(std::make_shared<Arrival>(std::move(socket)));
             accept();
         });
     }
 
     void awaitFirstByte(const std::shared_ptr<Arrival>& arrival) {
-        arrival->deadline = _scheduler.after(FIRST_BYTE_TIMEOUT, [&socket = arrival->socket] {
-            error_code ignored;
-            socket.close(ignored);
-        });
+        arrival->deadline = _scheduler.after(FIRST_BYTE_TIMEOUT, [&socket = arrival->socket] { closeSocket(socket); });
         arrival->socket.async_receive(asio::buffer(&arrival->firstByte, 1), Socket::message_peek,
                                       [this, arrival](error_code error, std::size_t) {
                                           if (!error && arrival->socket.is_open()) {

@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include "server/base/Scheduler.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -11,11 +13,20 @@ namespace {
 // A commit reaches the write-ahead log without waiting for the disk. It outlives the process however that ends; a
 // power cut may take the last commits with it, but leaves the file sound.
 constexpr const char* SETTINGS = R"(
-    PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     PRAGMA foreign_keys = ON;
 )";
+
+constexpr int PAGES_PER_CHECKPOINT = 2'000;
+
+/// The log starts afresh only after a checkpoint that no commit has overtaken. At this length the commits must wait.
+constexpr int MAXIMUM_PAGES_IN_LOG = 50'000;
+
+/// One that fails is made up for by the next.
+void checkpoint(sqlite3* connection) {
+    sqlite3_wal_checkpoint(connection, nullptr);
+}
 
 void check(sqlite3* connection, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -68,15 +79,37 @@ std::string Query::text() {
     return text == nullptr ? "" : reinterpret_cast<const char*>(text);
 }
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-    std::filesystem::create_directories(file.parent_path());
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    _connection.reset(connection);
+Database::Database(const std::filesystem::path& file, Scheduler& scheduler)
+    : _scheduler(scheduler), _connection(connect(file)), _backgroundConnection(connect(file)) {
+    const auto afterCommit = [](void* self, sqlite3*, const char*, int pagesInLog) {
+        static_cast<Database*>(self)->checkpointIfDue(pagesInLog);
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(_connection.get(), afterCommit, this);
+}
+
+Database::Connection Database::connect(const std::filesystem::path& file) {
+    constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &handle, FLAGS, nullptr);
+    Connection connection(handle, sqlite3_close);
     if (result != SQLITE_OK) {
         throw std::runtime_error(file.string() + ": " + sqlite3_errstr(result));
     }
-    runScript(SETTINGS);
+    check(handle, sqlite3_exec(handle, SETTINGS, nullptr, nullptr, nullptr));
+    return connection;
+}
+
+void Database::checkpointIfDue(int pagesInLog) {
+    if (_isCheckpointing || pagesInLog < PAGES_PER_CHECKPOINT) {
+        return;
+    }
+    if (pagesInLog >= MAXIMUM_PAGES_IN_LOG) {
+        checkpoint(_connection.get());
+        return;
+    }
+    _isCheckpointing = true;
+    _scheduler.inBackground([this] { checkpoint(_backgroundConnection.get()); }, [this] { _isCheckpointing = false; });
 }
 
 void Database::runScript(const char* sql) {

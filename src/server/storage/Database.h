@@ -13,6 +13,8 @@ struct sqlite3_stmt;
 
 namespace tessaro::server {
 
+class Scheduler;
+
 /// One run of a statement. Its parameters are bound, and its columns read, from left to right.
 class Query {
 public:
@@ -68,12 +70,13 @@ private:
     int _column = 0;
 };
 
-/// The server's SQLite file, which it keeps to itself while it runs and uses from one thread. Every failure is a
-/// `std::runtime_error`.
+/// The server's SQLite file, to be used from the event loop. Every failure is a `std::runtime_error`.
 class Database {
 public:
-    /// Makes the file, and its folder, if they are missing.
-    explicit Database(const std::filesystem::path& file);
+    /// Makes the file if it is missing.
+    Database(const std::filesystem::path& file, Scheduler& scheduler);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// Statements are prepared once and kept, so two queries with the same `sql` must not be alive together.
     template <class... Values>
@@ -96,9 +99,18 @@ public:
 private:
     friend class Transaction;
 
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    [[nodiscard]] static Connection connect(const std::filesystem::path& file);
     [[nodiscard]] sqlite3_stmt* prepare(std::string_view sql);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    /// Copies the write-ahead log into the file once it is long. That waits for the disk, which players must not.
+    void checkpointIfDue(int pagesInLog);
+
+    Scheduler& _scheduler;
+    Connection _connection;
+    Connection _backgroundConnection;
+    bool _isCheckpointing = false;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>, std::less<>> _statements;
 };
 
