@@ -80,7 +80,13 @@ void fiftyGamesAtOnce(benchmark::State& state) {
     state.counters["max_ms"] = waits.back().count();
 }
 
-BENCHMARK(fiftyGamesAtOnce)->ArgName("pause_ms")->Arg(100)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fiftyGamesAtOnce)
+    ->ArgName("pause_ms")
+    ->Arg(100)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaro::server

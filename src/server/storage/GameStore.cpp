@@ -127,7 +127,8 @@ void GameStore::save(const Game& game) {
                   game.id);
     for (int position = 0; const Seat& seat : game.seats) {
         _database.run(TAKE_SEAT, seat.account, game.id, position);
-        _database.run(SAVE_SEAT, textOf(seat.rack), seat.score, seat.cardsDealt, seat.passesInARow, seat.hasSeenEnd, seat.isListed, game.id, position);
+        _database.run(SAVE_SEAT, textOf(seat.rack), seat.score, seat.cardsDealt, seat.passesInARow, seat.hasSeenEnd,
+                      seat.isListed, game.id, position);
         ++position;
     }
 }
