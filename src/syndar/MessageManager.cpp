@@ -108,8 +108,7 @@ void MessageManager::receive(const ConnectionEvent& event) {
     ++_numMessagesReceived;
     const std::string id = readFrameID(event.getHRX());
     const std::vector<std::string> arguments = readFrameArguments(event.getHRX());
-    _log.debug("[MESSAGE_MANAGER] HRX received: ",
-               [&] { return writeFrame(id, logFormOf(id, {arguments.begin(), arguments.end()})); });
+    _log.debug("[MESSAGE_MANAGER] HRX received: ", [&] { return logFormOf(event.getHRX()); });
     try {
         notifyMessageListeners({.name = id, .arguments = arguments});
     } catch (const std::exception& error) {

@@ -88,7 +88,7 @@ public:
 private:
     void refuseLongBody() {
         if (_reply->bytesAvailable() > static_cast<qint64>(HttpClient::MAXIMUM_BODY_SIZE)) {
-            finish({.outcome = Outcome::BadAnswer, .error = "The body is too long"});
+            finish({.outcome = Outcome::BadAnswer, .error = "The body is too long", .isTooLong = true});
         }
     }
 

@@ -46,6 +46,8 @@ struct HttpResponse {
     std::string error;
     /// The server answered with a redirect, which the request does not follow.
     bool isRefusedRedirect = false;
+    /// The body was over `HttpClient::MAXIMUM_BODY_SIZE`.
+    bool isTooLong = false;
 
     [[nodiscard]] bool succeeded() const { return outcome == Outcome::Success; }
 };

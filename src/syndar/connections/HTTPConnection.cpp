@@ -7,6 +7,7 @@
 #include "syndar/connections/ConnectionType.h"
 #include "syndar/connections/HTTPRequestMode.h"
 #include "syndar/hrx/Frame.h"
+#include "syndar/hrx/LogForm.h"
 #include "syndar/logger/Logger.h"
 
 namespace syndar {
@@ -16,6 +17,7 @@ struct HTTPConnection::Kind {
     std::string_view mode;
     std::string_view notSent;
     std::string_view failed;
+    std::string_view notRetried;
     std::string_view forbidden;
     std::string_view retrying;
     std::string_view retryCancelled;
@@ -25,6 +27,7 @@ const HTTPConnection::Kind HTTPConnection::HELLO{
     .mode = HTTPRequestMode::DUAL,
     .notSent = " u65 (CLIENT_HELLO) not sent. No connection is in progress.",
     .failed = " u65 (CLIENT_HELLO) request failed.  Retrying in ",
+    .notRetried = " u65 (CLIENT_HELLO) request failed. Connection is no longer in progress, so no retry scheduled.",
     .forbidden = " u65 (CLIENT_HELLO) request failed. Security error message follows: [",
     .retrying = " Retrying u65 (CLIENT_HELLO) request.",
     .retryCancelled = " Cancelling scheduled hello-request retry."};
@@ -33,6 +36,7 @@ const HTTPConnection::Kind HTTPConnection::INCOMING{
     .mode = HTTPRequestMode::TO_CLIENT,
     .notSent = " Not connected. Incoming HTTP request not sent.",
     .failed = " Incoming request failed. Retrying in ",
+    .notRetried = " Incoming request failed. Connection is closed, so no retry scheduled.",
     .forbidden = " Request for server update failed. Security error message follows: [",
     .retrying = " Resending incoming request.",
     .retryCancelled = " Cancelling scheduled incoming-request retry."};
@@ -40,7 +44,8 @@ const HTTPConnection::Kind HTTPConnection::INCOMING{
 const HTTPConnection::Kind HTTPConnection::OUTGOING{.mode = HTTPRequestMode::TO_SERVER,
                                                     .notSent = " Not connected. Outgoing HTTP request not sent.",
                                                     .failed = " Outgoing request failed. Retrying in ",
-                                                    .forbidden = INCOMING.forbidden,
+                                                    .notRetried = " Outgoing request failed. Connection is closed, so no retry scheduled.",
+    .forbidden = INCOMING.forbidden,
                                                     .retrying = " Resending outgoing request.",
                                                     .retryCancelled = " Cancelling scheduled outgoing-request retry."};
 
@@ -49,6 +54,14 @@ namespace {
 std::string urlOf(const std::string& host, int port) {
     const bool isIPv6Literal = platform::contains(host, ":");
     return concatenate("http://", isIPv6Literal ? concatenate('[', host, ']') : host, ':', port);
+}
+
+std::string logFormOfAll(const std::vector<platform::XmlElement>& elements) {
+    std::string text;
+    for (const auto& element : elements) {
+        text += logFormOf(element);
+    }
+    return text;
 }
 
 }  // namespace
@@ -164,26 +177,45 @@ void HTTPConnection::flush() {
     }
 }
 
-void HTTPConnection::receive(const std::string& body) {
+void HTTPConnection::receive(const Channel& channel, const std::string& body) {
     const Attempt receiver = attempt();
     announce(ConnectionEvent::RECEIVE_DATA, {.data = body});
-    const auto list = platform::XmlElement::parse(concatenate("<hrxlist>", body, "</hrxlist>"));
-    if (!list) {
-        refuse(receiver, "XML parsing failed: ", body);
-    }
-    constexpr std::string_view NOT_HRX = "Not HRX or malformed HRX: ";
-    for (const auto& element : list.children()) {
-        if (!isFrame(element)) {
-            refuse(receiver, NOT_HRX, body);
-        } else if (isCurrent(receiver)) {
-            announce(ConnectionEvent::RECEIVE_HRX, {.hrx = element});
-        }
-    }
-    if (!platform::trim(list.text()).empty()) {
-        refuse(receiver, NOT_HRX, body);
+    if (isCurrent(receiver)) {
+        deliverFrames(receiver, body);
+    } else if (&channel == &_hello && hasSyndar()) {
+        log().error("[CONNECTION]", *this,
+                    isActive() ? " Redundant u66 (SERVER_HELLO) received. Ignoring."
+                               : " u66 (SERVER_HELLO) received, but client is not connected. Ignoring.");
     }
     if (attempt() == receiver && hasSyndar()) {
         openLongPoll();
+    }
+}
+
+void HTTPConnection::deliverFrames(Attempt receiver, const std::string& body) {
+    const auto list = platform::XmlElement::parse(concatenate("<hrxlist>", body, "</hrxlist>"));
+    if (!list) {
+        refuse(receiver, "XML parsing failed: ", body);
+        return;
+    }
+    const auto elements = list.children();
+    const std::string strayText(platform::trim(list.text()));
+    // One complaint serves the whole body, however many stray parts it has.
+    bool isRefused = false;
+    const auto refuseOnce = [&] {
+        if (!std::exchange(isRefused, true)) {
+            refuse(receiver, "Not HRX or malformed HRX: ", strayText + logFormOfAll(elements));
+        }
+    };
+    if (!strayText.empty()) {
+        refuseOnce();
+    }
+    for (const auto& element : elements) {
+        if (!isFrame(element)) {
+            refuseOnce();
+        } else if (isCurrent(receiver)) {
+            announce(ConnectionEvent::RECEIVE_HRX, {.hrx = element});
+        }
     }
 }
 
@@ -224,22 +256,30 @@ void HTTPConnection::onResponse(Channel& channel, const platform::HttpResponse& 
     if (response.isRefusedRedirect) {
         log().error(*this, channel.kind.forbidden, response.error, "]. Disconnecting...");
         disconnect();
+    } else if (response.isTooLong) {
+        // A retry would either fetch the same body for ever or go on without the messages in it.
+        endByServer(response.error);
     } else if (!response.succeeded()) {
         scheduleRetry(channel, response.error);
     } else if (&channel == &_outgoing) {
         flush();
     } else {
-        receive(response.body);
+        receive(channel, response.body);
     }
 }
 
 void HTTPConnection::scheduleRetry(Channel& channel, const std::string& error) {
+    const Attempt sender = attempt();
     channel.retry = syndar().getScheduler().after(_retryDelay, this, [this, &channel] {
         transmit(channel);
         log().info("[CONNECTION]", *this, channel.kind.retrying);
     });
     log().error("[CONNECTION]", *this, channel.kind.failed, _retryDelay, "ms. IO error message follows: [", error,
                 "].");
+    // A listener of the log may have closed the link, and the retry with it.
+    if (!isCurrent(sender) && hasSyndar()) {
+        log().error("[CONNECTION]", *this, channel.kind.notRetried);
+    }
 }
 
 }  // namespace syndar

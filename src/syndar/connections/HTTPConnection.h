@@ -56,7 +56,8 @@ private:
 
     void openLongPoll();
     void flush();
-    void receive(const std::string& body);
+    void receive(const Channel& channel, const std::string& body);
+    void deliverFrames(Attempt receiver, const std::string& body);
     void refuse(Attempt receiver, std::string_view complaint, const std::string& body);
 
     [[nodiscard]] platform::HttpFields sessionFields(Channel& channel);

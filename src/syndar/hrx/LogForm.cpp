@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Text.h"
 #include "syndar/Tokens.h"
+#include "syndar/hrx/Frame.h"
 #include "syndar/hrx/HRX.h"
 
 #include <algorithm>
@@ -79,6 +80,15 @@ std::vector<Argument> logFormOf(std::string_view id, std::vector<Argument> argum
     }
     blankPasswordAttribute(arguments);
     return arguments;
+}
+
+std::string logFormOf(const platform::XmlElement& element) {
+    if (!isFrame(element)) {
+        return element.toString();
+    }
+    const std::string id = readFrameID(element);
+    const auto arguments = readFrameArguments(element);
+    return writeFrame(id, logFormOf(id, {arguments.begin(), arguments.end()}));
 }
 
 }  // namespace syndar

@@ -2,6 +2,7 @@
 
 #include "support/syndar/LoopbackFixture.h"
 #include "syndar/Errors.h"
+#include "syndar/logger/Logger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@ using namespace std::chrono_literals;
 using support::waitUntil;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 using testing::StartsWith;
 
 using Form = std::map<std::string, std::string>;
@@ -132,6 +132,7 @@ TEST_F(HTTPConnectionTest, FailsAnAttemptThatIsAnsweredWithAnythingElse) {
         {"<html>", 200, "XML parsing failed: <html>"},
         {"<html/>" + CLIENT_READY, 200, "Not HRX or malformed HRX: <html/>"},
         {"Please log in", 200, "Not HRX or malformed HRX: Please log in"},
+        {"Welcome" + CLIENT_READY, 200, "Not HRX or malformed HRX: Welcome"},
         {"", 302, "Security error message follows: [HTTP status 302]. Disconnecting..."},
         {"<U><M>u84</M></U>", 200, "Server terminated session before READY state was achieved."},
         {"<U><M>u85</M></U>", 200,
@@ -143,6 +144,43 @@ TEST_F(HTTPConnectionTest, FailsAnAttemptThatIsAnsweredWithAnythingElse) {
         EXPECT_THAT(takeEvents(), ElementsAre("CONNECT_FAILURE")) << line;
         EXPECT_TRUE(scheduler.isIdle());
     }
+}
+
+TEST_F(HTTPConnectionTest, LogsABodyWithStrayPartsOnceAndWithoutItsSecrets) {
+    const Request poll = connectHttp();
+    takeLog();
+    peer.respond(poll, "<V/><W/><U><M>u7</M><L><A>note</A><A>2</A><A/><A/><A>hunter2</A></L></U>");
+    peer.receiveRequest();
+    EXPECT_THAT(notes, ElementsAre("hunter2"));
+    EXPECT_EQ(takeLog(), "ERROR: [HTTP_CONNECTION] Received an invalid message. Not HRX or malformed HRX: "
+                         "<V/><W/><U><M>u7</M><L><A>note</A><A>2</A><A></A><A></A><A></A></L></U>\n");
+}
+
+TEST_F(HTTPConnectionTest, ABodyThatIsTooLongEndsTheLink) {
+    peer.respond(connectHttp(), std::string(platform::HttpClient::MAXIMUM_BODY_SIZE + 1, ' '));
+    ASSERT_TRUE(reaches(ConnectionState::NOT_CONNECTED));
+    EXPECT_THAT(takeEvents(), ElementsAre("SERVER_KILL_CONNECT", "DISCONNECT"));
+    EXPECT_TRUE(scheduler.isIdle());
+}
+
+TEST_F(HTTPConnectionTest, IgnoresTheAnswerToAHelloOnceAListenerHasEndedItsAttempt) {
+    auto interference = transport->subscribe(ConnectionEvent::RECEIVE_DATA, [this] { syndar.connect(); });
+    peer.respond(awaitHello(), SERVER_HELLO + CLIENT_READY);
+    EXPECT_TRUE(logs("Redundant u66 (SERVER_HELLO) received. Ignoring."));
+
+    interference = transport->subscribe(ConnectionEvent::RECEIVE_DATA, [this] { syndar.disconnect(); });
+    peer.respond(peer.receiveRequest(), SERVER_HELLO + CLIENT_READY);
+    EXPECT_TRUE(logs("u66 (SERVER_HELLO) received, but client is not connected. Ignoring."));
+    EXPECT_THAT(takeEvents(), ElementsAre("CONNECT_FAILURE", "CONNECT_FAILURE"));
+}
+
+TEST_F(HTTPConnectionTest, DoesNotRetryOnceAListenerOfTheErrorHasDisconnected) {
+    const Request poll = connectHttp();
+    syndar.getLog().setLevel(Logger::ERROR);
+    syndar.getLog().addEventListener(LogEvent::UPDATE, this, [this] { syndar.disconnect(); });
+    peer.respond(poll, "", 503);
+    EXPECT_TRUE(logs("Incoming request failed. Connection is closed, so no retry scheduled."));
+    EXPECT_TRUE(scheduler.isIdle());
 }
 
 TEST_F(HTTPConnectionTest, AnEndedSessionLeavesNothingForTheNext) {
