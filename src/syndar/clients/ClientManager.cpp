@@ -154,6 +154,10 @@ std::shared_ptr<IClient> ClientManager::requestSender(const std::string& clientI
 }
 
 void ClientManager::setSelf(const std::shared_ptr<Client>& client) {
+    // An attempt that named this client and then failed has had no clean-up, and its id may now be another player's.
+    if (_self && _self != client) {
+        _clientCache.remove(_self->getClientID());
+    }
     _self = client;
     client->setIsSelf();
 }
@@ -165,18 +169,18 @@ void ClientManager::cleanup() {
 
 void ClientManager::addObservedClient(const std::shared_ptr<Client>& client) {
     _observedClients.add(client);
-    fire(ClientEvent::OBSERVE, {.client = client->present()});
+    fireObserveClient(client->present());
 }
 
 void ClientManager::removeObservedClient(const std::string& clientID) {
     if (const auto client = _observedClients.removeByClientID(clientID)) {
-        fire(ClientEvent::STOP_OBSERVING, {.client = client->present()});
+        fireStopObservingClient(client->present());
     }
 }
 
 void ClientManager::addWatchedClient(const std::shared_ptr<Client>& client) {
     _watchedClients.add(client);
-    fire(ClientManagerEvent::CLIENT_CONNECTED, {.clientID = client->getClientID(), .client = client->present()});
+    fireClientConnected(client->present());
 }
 
 void ClientManager::deserializeWatchedClients(const std::string& text) {
@@ -202,24 +206,44 @@ void ClientManager::deserializeWatchedClients(const std::string& text) {
             return;
         }
     }
-    fire(ClientManagerEvent::SYNCHRONIZE);
+    fireSynchronize();
 }
 
 void ClientManager::setWatchedBannedAddresses(std::vector<std::string> addresses) {
     _bannedAddresses = std::move(addresses);
-    fire(ClientManagerEvent::SYNCHRONIZE_BANLIST);
+    fireSynchronizeBanlist();
 }
 
 void ClientManager::addWatchedBannedAddress(const std::string& address) {
     _bannedAddresses.push_back(address);
-    fire(ClientManagerEvent::ADDRESS_BANNED, {.address = address});
+    fireAddressBanned(address);
 }
 
 void ClientManager::removeWatchedBannedAddress(const std::string& address) {
     if (!ArrayUtil::remove(_bannedAddresses, address)) {
         log().warn("[CLIENT_MANAGER] Request to remove watched banned address failed. Address not found.");
     }
+    fireAddressUnbanned(address);
+}
+
+void ClientManager::fireObserveClient(const std::shared_ptr<IClient>& client) {
+    fire(ClientEvent::OBSERVE, {.client = client});
+}
+
+void ClientManager::fireStopObservingClient(const std::shared_ptr<IClient>& client) {
+    fire(ClientEvent::STOP_OBSERVING, {.client = client});
+}
+
+void ClientManager::fireAddressBanned(const std::string& address) {
+    fire(ClientManagerEvent::ADDRESS_BANNED, {.address = address});
+}
+
+void ClientManager::fireAddressUnbanned(const std::string& address) {
     fire(ClientManagerEvent::ADDRESS_UNBANNED, {.address = address});
+}
+
+void ClientManager::fireClientConnected(const std::shared_ptr<IClient>& client) {
+    fire(ClientManagerEvent::CLIENT_CONNECTED, {.clientID = client->getClientID(), .client = client});
 }
 
 void ClientManager::fireClientDisconnected(const std::shared_ptr<IClient>& client) {

@@ -119,7 +119,15 @@ public:
     void fireKickClientResult(const std::string& clientID, const std::string& status);
     void fireBanClientResult(const std::string& address, const std::string& clientID, const std::string& status);
     void fireUnbanClientResult(const std::string& address, const std::string& status);
+
+    void fireObserveClient(const std::shared_ptr<IClient>& client);
+    void fireStopObservingClient(const std::shared_ptr<IClient>& client);
+    void fireAddressBanned(const std::string& address);
+    void fireAddressUnbanned(const std::string& address);
+    void fireClientConnected(const std::shared_ptr<IClient>& client);
     void fireClientDisconnected(const std::shared_ptr<IClient>& client);
+    void fireSynchronize() { fire(ClientManagerEvent::SYNCHRONIZE); }
+    void fireSynchronizeBanlist() { fire(ClientManagerEvent::SYNCHRONIZE_BANLIST); }
 
 private:
     [[nodiscard]] std::shared_ptr<Client> findUncachedClient(const std::string& clientID) const;

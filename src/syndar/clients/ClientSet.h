@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool contains(const Client& client) const;
     [[nodiscard]] bool containsClientID(const std::string& clientID) const { return _clients.contains(clientID); }
     [[nodiscard]] int length() const { return static_cast<int>(_clients.size()); }
+    /// The set's own map: an entry that is removed from it has left the set.
+    [[nodiscard]] ClientMap& getAll() { return _clients; }
     [[nodiscard]] const ClientMap& getAll() const { return _clients; }
     [[nodiscard]] std::vector<std::string> getAllIDs() const;
 

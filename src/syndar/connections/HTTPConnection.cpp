@@ -41,13 +41,14 @@ const HTTPConnection::Kind HTTPConnection::INCOMING{
     .retrying = " Resending incoming request.",
     .retryCancelled = " Cancelling scheduled incoming-request retry."};
 
-const HTTPConnection::Kind HTTPConnection::OUTGOING{.mode = HTTPRequestMode::TO_SERVER,
-                                                    .notSent = " Not connected. Outgoing HTTP request not sent.",
-                                                    .failed = " Outgoing request failed. Retrying in ",
-                                                    .notRetried = " Outgoing request failed. Connection is closed, so no retry scheduled.",
+const HTTPConnection::Kind HTTPConnection::OUTGOING{
+    .mode = HTTPRequestMode::TO_SERVER,
+    .notSent = " Not connected. Outgoing HTTP request not sent.",
+    .failed = " Outgoing request failed. Retrying in ",
+    .notRetried = " Outgoing request failed. Connection is closed, so no retry scheduled.",
     .forbidden = INCOMING.forbidden,
-                                                    .retrying = " Resending outgoing request.",
-                                                    .retryCancelled = " Cancelling scheduled outgoing-request retry."};
+    .retrying = " Resending outgoing request.",
+    .retryCancelled = " Cancelling scheduled outgoing-request retry."};
 
 namespace {
 

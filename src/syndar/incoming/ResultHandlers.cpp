@@ -24,6 +24,7 @@ std::vector<MessageHandler> snapshotResultHandlers() {
                 ROOM_SNAPSHOT_WARNING},
                onSnapshotResult),
         {HRX::GET_CLIENTCOUNT_SNAPSHOT_RESULT, ArgumentCount::exactly(2), onSnapshotResult},
+        {HRX::GET_HRX_STATS_SNAPSHOT_RESULT, ArgumentCount::exactly(2), onSnapshotResult},
         {HRX::GET_CLIENT_SNAPSHOT_RESULT, ArgumentCount::exactly(3), onSnapshotResult},
         {HRX::GET_ACCOUNT_SNAPSHOT_RESULT, ArgumentCount::exactly(3), onSnapshotResult},
     };

@@ -5,8 +5,7 @@
 #include "syndar/connections/ConnectionManager.h"
 #include "syndar/hrx/HRX.h"
 #include "syndar/incoming/ApplicationMessages.h"
-#include "syndar/incoming/ExpectedStatuses.h"
-#include "syndar/incoming/MessageHandler.h"
+#include "syndar/incoming/ResultHandlers.h"
 #include "syndar/logger/Logger.h"
 #include "syndar/snapshot/SnapshotManager.h"
 
@@ -37,10 +36,6 @@ void onServerHello(Syndar& syndar, const Message& message) {
     }
 }
 
-void onStatsSnapshotResult(Syndar& syndar, const Message& message) {
-    syndar.getSnapshotManager().receiveSnapshotResult(message[0], message[1]);
-}
-
 void onStatsSnapshot(Syndar& syndar, const Message& message) {
     std::vector<HRXProcessingRecord> records;
     std::ranges::transform(message.from(4), std::back_inserter(records), HRXProcessingRecord::deserialize);
@@ -56,16 +51,12 @@ void onProcessedHRXAdded(Syndar& syndar, const Message& message) {
 /// The result of one of the `Server`'s requests. `isWatching` is what a success makes of its watching flag.
 MessageHandler serverResult(std::string_view id, void (Server::*dispatch)(std::string_view),
                             std::vector<std::string_view> statuses, std::optional<bool> isWatching = std::nullopt) {
-    const ExpectedStatuses expected{std::move(statuses), "Unrecognized status code for {id}.Status: [{}]."};
-    return {id, ArgumentCount::exactly(1), [=](Syndar& syndar, const Message& message) {
-                if (!expected.admit(syndar, message)) {
-                    return;
-                }
-                if (isWatching && statusOf(message) == Status::SUCCESS) {
-                    syndar.getServer().setIsWatchingForProcessedHRXs(*isWatching);
-                }
-                (syndar.getServer().*dispatch)(statusOf(message));
-            }};
+    return result(id, 1, {std::move(statuses), WATCH_STATUS_WARNING}, [=](Syndar& syndar, const Message& message) {
+        if (isWatching && isSuccess(message)) {
+            syndar.getServer().setIsWatchingForProcessedHRXs(*isWatching);
+        }
+        (syndar.getServer().*dispatch)(statusOf(message));
+    });
 }
 
 }  // namespace
@@ -75,7 +66,6 @@ std::vector<MessageHandler> sessionHandlers() {
         {HRX::RECEIVE_MESSAGE, ArgumentCount::atLeast(4), deliverApplicationMessage},
         {HRX::CLIENT_METADATA, ArgumentCount::exactly(1), onClientMetadata},
         {HRX::SERVER_HELLO, ArgumentCount::atLeast(4), onServerHello},
-        {HRX::GET_HRX_STATS_SNAPSHOT_RESULT, ArgumentCount::exactly(2), onStatsSnapshotResult},
         {HRX::HRX_STATS_SNAPSHOT, ArgumentCount::atLeast(4), onStatsSnapshot},
         {HRX::PROCESSED_HRX_ADDED, ArgumentCount::exactly(HRXProcessingRecord::PART_COUNT), onProcessedHRXAdded},
         serverResult(HRX::RESET_HRX_STATS_RESULT, &Server::dispatchResetHRXStatsResult, {Status::PERMISSION_DENIED}),

@@ -64,7 +64,7 @@ void Room::doStopObservingResult(const std::string& status) {
 
 void Room::updateSyncState() {
     const bool isKnown = !isDisposed() && _syndar->getRoomManager().roomIsKnown(_roomID);
-    _syncState = isKnown ? SynchronizationState::SYNCHRONIZED : SynchronizationState::NOT_SYNCHRONIZED;
+    setSyncState(isKnown ? SynchronizationState::SYNCHRONIZED : SynchronizationState::NOT_SYNCHRONIZED);
 }
 
 void Room::shutdown() {

@@ -115,6 +115,7 @@ public:
     /// Drops what the server no longer keeps up to date under these levels.
     void applyUpdateLevels(const UpdateLevels& levels);
     void updateSyncState();
+    void setSyncState(std::optional<std::string_view> state) { _syncState = state; }
     /// Ends the current client's stay and observation with their events, dispatches `REMOVED` and disposes.
     void shutdown();
     void dispose();

@@ -76,10 +76,11 @@ void Room::synchronize(const RoomManifest& manifest) {
     if (isDisposed()) {
         return;
     }
-    const auto previousState = std::exchange(_syncState, SynchronizationState::SYNCHRONIZING);
+    const auto previousState = getSyncState();
+    setSyncState(SynchronizationState::SYNCHRONIZING);
     const auto restoreState = [&] {
         if (!isDisposed()) {
-            _syncState = previousState;
+            setSyncState(previousState);
         }
     };
     _syndar.debug(*this, " Begin synchronization.");

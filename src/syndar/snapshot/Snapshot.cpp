@@ -1,7 +1,5 @@
 #include "syndar/snapshot/Snapshot.h"
 
-#include "syndar/Status.h"
-
 #include <utility>
 
 namespace syndar {
@@ -13,13 +11,6 @@ void Snapshot::beginUpdate() {
     _isUpdateInProgress = true;
     _isLoaded = false;
     _status.reset();
-}
-
-bool Snapshot::isComplete() const {
-    if (_status) {
-        return _isLoaded || *_status != Status::SUCCESS;
-    }
-    return _isLoaded && !_hasStatus;
 }
 
 void Snapshot::dispatchLoaded() {

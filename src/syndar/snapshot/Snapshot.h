@@ -32,8 +32,6 @@ private:
     friend class SnapshotManager;
 
     void beginUpdate();
-    /// Whether every reply that the current update waits for has arrived.
-    [[nodiscard]] bool isComplete() const;
     void dispatchLoaded();
     void dispatchStatus();
 

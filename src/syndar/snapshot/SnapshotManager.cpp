@@ -2,6 +2,7 @@
 
 #include "syndar/Errors.h"
 #include "syndar/MessageManager.h"
+#include "syndar/Status.h"
 #include "syndar/Syndar.h"
 #include "syndar/connections/ConnectionManager.h"
 #include "syndar/connections/ConnectionManagerEvent.h"
@@ -47,10 +48,7 @@ template <class Kind, class Store>
 void SnapshotManager::load(const std::string& requestID, std::string_view kindWords, Store store) {
     const auto snapshot = getPending<Kind>(requestID, kindWords);
     store(*snapshot);
-    snapshot->_isLoaded = true;
-    if (snapshot->isComplete()) {
-        endUpdate(requestID);
-    }
+    setLoaded(*snapshot, requestID);
     snapshot->dispatchLoaded();
 }
 
@@ -147,10 +145,21 @@ void SnapshotManager::receiveRoomListSnapshot(const std::string& requestID, std:
 void SnapshotManager::receiveSnapshotResult(const std::string& requestID, const std::string& status) {
     const auto snapshot = getPending<Snapshot>(requestID, "snapshot result");
     snapshot->_status = status;
-    if (snapshot->isComplete()) {
+    setStatusReceived(*snapshot, requestID);
+    snapshot->dispatchStatus();
+}
+
+void SnapshotManager::setLoaded(Snapshot& snapshot, const std::string& requestID) {
+    snapshot._isLoaded = true;
+    if (!snapshot._hasStatus || snapshot._status) {
         endUpdate(requestID);
     }
-    snapshot->dispatchStatus();
+}
+
+void SnapshotManager::setStatusReceived(const Snapshot& snapshot, const std::string& requestID) {
+    if (snapshot._isLoaded || snapshot._status != Status::SUCCESS) {
+        endUpdate(requestID);
+    }
 }
 
 void SnapshotManager::endUpdate(const std::string& requestID) {

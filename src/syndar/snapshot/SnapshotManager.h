@@ -54,6 +54,8 @@ private:
     [[nodiscard]] std::shared_ptr<Kind> getPending(const std::string& requestID, std::string_view kindWords) const;
     template <class Kind, class Store>
     void load(const std::string& requestID, std::string_view kindWords, Store store);
+    void setLoaded(Snapshot& snapshot, const std::string& requestID);
+    void setStatusReceived(const Snapshot& snapshot, const std::string& requestID);
     void endUpdate(const std::string& requestID);
     void endAllUpdates();
 

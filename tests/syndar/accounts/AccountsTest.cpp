@@ -100,6 +100,15 @@ TEST_F(Accounts, ARestartedServerThatReusesClientIDsStartsWithNobodyLoggedIn) {
     EXPECT_FALSE(addOccupant("r", "1")->isSelf());
 }
 
+TEST_F(Accounts, TheIDOfAnAttemptThatFailedDoesNotMakeAnotherPlayerSelf) {
+    syndar.connect();
+    receive({"u29", "5"});
+    connection->closeFromServer();
+    connect("6");
+    enter("r");
+    EXPECT_FALSE(addOccupant("r", "5", "bob")->isSelf());
+}
+
 TEST_F(Accounts, NobodyHearsOfALoginOnceAListenerHasClosedTheLink) {
     clients.self()->addEventListener(AccountEvent::LOGIN, this, [&] { syndar.disconnect(); });
     record("", accounts, AccountEvent::LOGIN);
