@@ -8,6 +8,7 @@
 #include "app/views/generic/AnimatingTwoStateButton.h"
 #include "app/views/textfields/GameText.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/display/Quad.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ namespace {
 constexpr platform::Milliseconds SCROLL_DELAY{500};
 constexpr platform::Milliseconds SCROLL_TIME{500};
 
+constexpr double HEADER_TEXT_INSET = 10;
 constexpr double HEADER_FONT_SIZE = 28;
 constexpr double LINE_FONT_SIZE = 24;
 
@@ -26,8 +28,7 @@ constexpr double LOWEST_BUBBLE = 75;
 /// Between a bubble and its side of the screen, and between a bubble and its text.
 constexpr double BUBBLE_MARGIN = 15;
 
-// In screen pixels.
-constexpr double HEADER_TEXT_INSET = 10;
+/// In screen pixels.
 constexpr double LINE_GAP = 10;
 
 }  // namespace
@@ -47,6 +48,8 @@ ChatPanel::ChatPanel(double scaleFactor, int stageWidth, int stageHeight, int he
     _history = addNew<platform::ScrollContainer>(stageWidth, _input->y() - headerHeight);
     _history->setY(headerHeight);
     _history->content().setTouchable(false);
+    _historyEnd = _history->content().addNew<platform::Quad>(1, LINE_GAP);
+    _historyEnd->setAlpha(0);
 
     addHeader();
     updateName(opponentName);
@@ -63,8 +66,8 @@ void ChatPanel::addChat(std::string_view sender, std::string_view message) {
     }
     const bool isSpoken = sender == MESSAGE_FROM_PLAYER || sender == MESSAGE_FROM_OPPONENT;
     const auto line = isSpoken ? buildBubble(sender, message) : buildServerLine(message);
-    line->setY(_historyHeight + LINE_GAP);
-    _historyHeight += LINE_GAP + line->height();
+    line->setY(_historyEnd->bounds().bottom());
+    _historyEnd->setY(line->bounds().bottom());
     _history->content().addChild(line);
     scrollToEndSoon();
 }
@@ -72,6 +75,7 @@ void ChatPanel::addChat(std::string_view sender, std::string_view message) {
 void ChatPanel::updateName(std::string_view name) {
     if (!name.empty()) {
         _headerText->setText(TessaroCopyConstants::CHAT_PANEL_CHATTING_WITH + std::string(name));
+        shrinkToFitText(*_headerText, HEADER_FONT_SIZE * _scaleFactor);
     }
 }
 
@@ -95,9 +99,9 @@ void ChatPanel::addHeader() {
     closeButton->onClick(this, [this] { dispatchEvent(platform::Event(CLOSE_CHAT)); });
 
     const auto strip = makeHighlightStrip(_uiFactory, _stageWidth - closeButton->width());
-    _headerText =
-        makeGameText(strip->width() - 2 * HEADER_TEXT_INSET, strip->height(), {}, HEADER_FONT_SIZE * _scaleFactor);
-    _headerText->setX(HEADER_TEXT_INSET);
+    const platform::Rectangle box = strip->bounds().inflated(-HEADER_TEXT_INSET * _scaleFactor);
+    _headerText = makeGameText(box.width, box.height, {}, HEADER_FONT_SIZE * _scaleFactor);
+    _headerText->setPosition(box.topLeft());
 
     addChild(makeBarBackground(_uiFactory, _stageWidth));
     addChild(strip);

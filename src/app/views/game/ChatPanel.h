@@ -56,7 +56,8 @@ private:
     int _stageWidth;
     const IUITextureFactory& _uiFactory;
     std::shared_ptr<platform::ScrollContainer> _history;
-    double _historyHeight = 0;
+    /// An invisible gap after the newest line, which keeps that off the input bar.
+    std::shared_ptr<platform::DisplayObject> _historyEnd;
     platform::Timer _pendingScroll;
     std::shared_ptr<ChatPanelInput> _input;
     std::shared_ptr<platform::TextField> _headerText;

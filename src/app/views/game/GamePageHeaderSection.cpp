@@ -13,7 +13,8 @@ namespace {
 
 constexpr double BUTTON_SIDE = 80;
 constexpr double BACKGROUND_RISE = 5;
-constexpr double CLOCK_WIDTH = 85;
+/// Leaves room for a score of four digits beside it.
+constexpr double CLOCK_WIDTH = 72;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "tessaro/constants/CardPips.h"
 #include "tessaro/constants/CardSuits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaro {
@@ -134,7 +135,9 @@ void HandsGuidePanel::addDescription(std::string_view description, double top, d
 double HandsGuidePanel::addJokerRow(const ICardTextureFactory& cardFactory, double top) {
     const auto name = addName(Copy::HANDS_GUIDE_SUBHEADER_1, top);
     const auto joker = _list->addNew<Card>(cardFactory, CardPips::JOKER, CardSuits::NO_SUIT, CardSize::Large, true);
-    const double bottom = top + name->height() / 2 + JOKER_DESCRIPTION_HEIGHT * scaleFactor();
+    // Some devices have larger cards.
+    const double bottom = std::max(top + name->height() / 2 + JOKER_DESCRIPTION_HEIGHT * scaleFactor(),
+                                   name->bounds().bottom() + joker->height());
     joker->setPosition(name->textBounds().centre().x, bottom - joker->height() / 2);
     addDescription(Copy::HANDS_GUIDE_CONTENT_1, top, bottom);
     return bottom + ROW_GAP * scaleFactor();

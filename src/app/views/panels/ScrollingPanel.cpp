@@ -8,9 +8,9 @@ namespace tessaro {
 
 namespace {
 
-constexpr double SCROLLER_TOP = 3;
+constexpr double SCROLLER_TOP = 8;
 /// What the scroller leaves of the box besides the button, so that no line runs into that.
-constexpr double SCROLLER_CLEARANCE = 21;
+constexpr double SCROLLER_CLEARANCE = 28;
 
 }  // namespace
 
@@ -32,6 +32,14 @@ ScrollingPanel::ScrollingPanel(double scaleFactor, int stageWidth, int stageHeig
 void ScrollingPanel::fadeIn() {
     _contentScroller->setVerticalScrollPosition(0);
     BasePanel::fadeIn();
+}
+
+void ScrollingPanel::raiseBottom(double distance) {
+    platform::Rectangle area = activeArea();
+    area.height -= distance;
+    setActiveArea(area);
+    _contentScroller->setHeight(_contentScroller->height() - distance);
+    reDraw();
 }
 
 }  // namespace tessaro

@@ -11,6 +11,9 @@ class ScrollingPanel : public BasePanel {
 public:
     void fadeIn() override;
 
+    /// Makes the box end higher by this many screen pixels, to keep it clear of something. The dim stays as it is.
+    void raiseBottom(double distance);
+
 protected:
     /// The box lies in the middle of the stage, `margin` design pixels from its sides and from its top and bottom.
     ScrollingPanel(double scaleFactor, int stageWidth, int stageHeight, const IUITextureFactory& uiFactory, bool is3GS,
