@@ -7,22 +7,18 @@ namespace tessaro {
 
 void FlurryService::setUp(Session session) {
     _hasInited = true;
-    try {
+    callExtension([&] {
         _extension.setIOSKey(_settings.flurryIOSUID);
         _extension.setAndroidKey(_settings.flurryAndroidUID);
         _extension.setAppVersion(platform::Application::version());
         if (session == Session::Start) {
-            startSession();
+            _extension.startSession();
         }
-    } catch (const std::exception& error) {
-        platform::trace(std::string("Analytics could not be set up: ") + error.what());
-    }
+    });
 }
 
 void FlurryService::startSession() {
-    if (_hasInited) {
-        _extension.startSession();
-    }
+    callExtension([this] { _extension.startSession(); });
 }
 
 bool FlurryService::logEvent(std::string_view name, const std::vector<AnalyticsText>& pairs) {
@@ -33,15 +29,22 @@ bool FlurryService::logEvent(std::string_view name, const std::vector<AnalyticsT
     for (std::size_t key = 0; key < pairs.size(); key += 2) {
         parameters[pairs[key].text] = pairs[key + 1].text;
     }
-    if (_hasInited) {
-        _extension.logEvent(name, parameters);
-    }
+    callExtension([&] { _extension.logEvent(name, parameters); });
     return true;
 }
 
 void FlurryService::setUserID(const std::string& id) {
-    if (_hasInited) {
-        _extension.setUserID(id);
+    callExtension([&] { _extension.setUserID(id); });
+}
+
+void FlurryService::callExtension(const std::function<void()>& calls) const {
+    if (!_hasInited) {
+        return;
+    }
+    try {
+        calls();
+    } catch (const std::exception& error) {
+        platform::trace(std::string("Analytics failed: ") + error.what());
     }
 }
 

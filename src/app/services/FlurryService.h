@@ -4,6 +4,7 @@
 #include "app/settings/Settings.h"
 #include "platform/extensions/AnalyticsExtension.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace tessaro {
@@ -33,6 +34,9 @@ public:
 
 private:
     void setUp(Session session) override;
+
+    /// Does nothing before `init`. A failure is only traced, since analytics must never stop the game.
+    void callExtension(const std::function<void()>& calls) const;
 
     platform::AnalyticsExtension& _extension;
     const Settings& _settings;

@@ -78,12 +78,12 @@ TEST_F(DeviceServicesTest, AnalyticsAndAdvertsAreSetUpAndALoginIsReported) {
     EXPECT_THAT(analytics.calls.back(), HasSubstr("facebookSynced=true userID=null"));
 }
 
-TEST_F(DeviceServicesTest, BrokenExtensionsDoNotStopTheStart) {
+TEST_F(DeviceServicesTest, BrokenExtensionsStopNeitherTheStartNorTheLogin) {
     environment.extensions = {.analytics = &analytics, .adverts = &adverts};
     analytics.isBroken = adverts.isBroken = true;
-    startOnline();
+    startLoggedIn();
 
-    EXPECT_EQ(currentPage(), PageEvent::LOGIN_PAGE);
+    EXPECT_EQ(currentPage(), PageEvent::HOME_PAGE);
 }
 
 TEST(FlurryService, TakesWholePairsAndIsSilentBeforeInit) {
