@@ -81,6 +81,8 @@ void StartupCommand::clearScreen() {
         const auto top = _root.children().back();
         top->dispose();
     }
+    // The back key must not lead on from a page that is gone.
+    _pages.updateCurrentPage(PageEvent::FIRST_TIME_LOADING_PAGE.text());
 }
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 #include "app/commands/RunTimeMappings.h"
 #include "app/events/MaintenanceEvent.h"
 #include "app/models/IConnectionStateModel.h"
+#include "app/modules/pagecontroller/IPageControllerModel.h"
 #include "app/services/IAppSettingService.h"
 #include "app/services/IConfigLoaderService.h"
 #include "app/services/IFacebookService.h"
@@ -26,7 +27,7 @@ public:
 
     StartupCommand(IConfigLoaderService& config, IAppSettingService& appSettings, IFlurryService& analytics,
                    IFacebookService& facebook, IUserDetailsService& userDetails, IConnectionStateModel& connectionState,
-                   RunTimeMappings& mappings, const Settings& settings, platform::SoundPlayer& sounds,
+                   IPageControllerModel& pages, RunTimeMappings& mappings, const Settings& settings, platform::SoundPlayer& sounds,
                    platform::Sprite& root)
         : _config(config),
           _appSettings(appSettings),
@@ -34,6 +35,7 @@ public:
           _facebook(facebook),
           _userDetails(userDetails),
           _connectionState(connectionState),
+          _pages(pages),
           _mappings(mappings),
           _settings(settings),
           _sounds(sounds),
@@ -54,6 +56,7 @@ private:
     IFacebookService& _facebook;
     IUserDetailsService& _userDetails;
     IConnectionStateModel& _connectionState;
+    IPageControllerModel& _pages;
     RunTimeMappings& _mappings;
     const Settings& _settings;
     platform::SoundPlayer& _sounds;

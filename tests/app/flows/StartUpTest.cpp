@@ -2,6 +2,7 @@
 #include "app/commands/UpdateBackgroundCommand.h"
 #include "app/constants/TessaroCopyConstants.h"
 #include "app/events/ConnectionServiceEvent.h"
+#include "app/events/CreateGameEvent.h"
 #include "app/events/SoundSettingEvent.h"
 #include "app/models/IConnectionStateModel.h"
 #include "app/services/IAppSettingService.h"
@@ -13,6 +14,7 @@
 #include "support/app/AppFixture.h"
 #include "support/platform/LoopbackPeer.h"
 #include "support/platform/WaitUntil.h"
+#include "tessaro/constants/TessaroGameConstants.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +94,18 @@ TEST_F(StartUpTest, MaintenanceShowsItsMessageAndIsCheckedAgainUntilItIsOver) {
     minimise();
     restore();
     EXPECT_EQ(configRequests(), 3);
+}
+
+TEST_F(StartUpTest, TheBackKeyDoesNotLeadPastMaintenanceThatEndedAnOfflineGame) {
+    startOffline();
+    send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::PASS_AND_PLAY_GAME, 0, "Bob", "Ann"));
+    minimise();
+    restore();
+    answerConfig(MaintenanceEvent::DOWN_FOR_MAINTENANCE, "Back at noon");
+
+    pressKey(support::Key::Escape);
+    settle();
+    EXPECT_THAT(visibleTexts(), UnorderedElementsAre("Back at noon", Copy::BUTTON_TEXT_RECONNECT));
 }
 
 TEST_F(StartUpTest, WithoutANetworkAStrangerCanOnlyReconnect) {
