@@ -24,14 +24,12 @@ public:
     /// Sends `STARTUP_COMPLETE` on the bus. A subclass makes its mappings first.
     virtual void startup();
 
-    [[nodiscard]] Sprite& contextView() const { return _contextView; }
     [[nodiscard]] EventDispatcher& eventBus() { return _bus; }
     [[nodiscard]] Injector& injector() { return _injector; }
     [[nodiscard]] CommandMap& commandMap() { return _commandMap; }
     [[nodiscard]] MediatorMap& mediatorMap() { return _mediatorMap; }
 
 private:
-    Sprite& _contextView;
     EventDispatcher _bus;
     Injector _injector;
     CommandMap _commandMap;

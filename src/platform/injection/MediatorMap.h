@@ -30,13 +30,6 @@ public:
         _factories.erase(typeid(View));
     }
 
-    template <class View>
-    [[nodiscard]] bool hasMapping() const {
-        return _factories.contains(typeid(View));
-    }
-
-    [[nodiscard]] bool hasMediatorForView(const DisplayObject& view) const { return _mediators.contains(&view); }
-
 private:
     void createMediator(const StageEvent& event);
     void removeMediator(const StageEvent& event);

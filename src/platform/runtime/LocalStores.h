@@ -19,7 +19,6 @@ public:
     /// The store of that name, read on first use and shared by all who ask for it.
     [[nodiscard]] LocalStore& open(std::string_view name);
 
-    [[nodiscard]] const std::filesystem::path& folder() const { return _folder; }
     [[nodiscard]] std::filesystem::path fileOf(std::string_view name) const;
     [[nodiscard]] ClassAliases& aliases() { return _aliases; }
 
