@@ -27,8 +27,8 @@ public:
 
     StartupCommand(IConfigLoaderService& config, IAppSettingService& appSettings, IFlurryService& analytics,
                    IFacebookService& facebook, IUserDetailsService& userDetails, IConnectionStateModel& connectionState,
-                   IPageControllerModel& pages, RunTimeMappings& mappings, const Settings& settings, platform::SoundPlayer& sounds,
-                   platform::Sprite& root)
+                   IPageControllerModel& pages, RunTimeMappings& mappings, const Settings& settings,
+                   platform::SoundPlayer& sounds, platform::Sprite& root)
         : _config(config),
           _appSettings(appSettings),
           _analytics(analytics),

@@ -32,6 +32,7 @@ constexpr std::pair<const char*, std::string_view> SETTING_OF_OPTION[] = {
 std::map<std::string, std::string> readOptions(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "tessaro");
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (auto& argument : arguments) {
         pointers.push_back(argument.data());
     }

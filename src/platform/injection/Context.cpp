@@ -7,8 +7,7 @@
 
 namespace platform {
 
-Context::Context(Sprite& contextView)
-    : _commandMap(_bus, _injector), _mediatorMap(Stage::current(), _bus, _injector) {
+Context::Context(Sprite& contextView) : _commandMap(_bus, _injector), _mediatorMap(Stage::current(), _bus, _injector) {
     Stage& stage = Stage::current();
     _injector.mapValue<EventDispatcher>(_bus);
     _injector.mapValue<Injector>(_injector);

@@ -23,11 +23,11 @@ bool replacePrivateFile(const std::filesystem::path& path, std::string_view cont
     }
 
     QSaveFile file(QFile::decodeName(path.c_str()));
-    const auto size = static_cast<qint64>(content.size());
+    const auto bytes = QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
     // Without the flush, `commit` would overlook a full disk and put half a file in place.
     const bool isWritten = file.open(QIODevice::WriteOnly) &&
                            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                           file.write(content.data(), size) == size && file.flush() && file.commit();
+                           file.write(bytes) == bytes.size() && file.flush() && file.commit();
     if (!isWritten) {
         traceError("Could not write " + path.string() + ": " + file.errorString().toStdString());
     }

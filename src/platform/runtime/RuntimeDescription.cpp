@@ -1,5 +1,6 @@
 #include "platform/runtime/RuntimeDescription.h"
 
+#include <QString>
 #include <QSysInfo>
 
 #include <fstream>

@@ -17,8 +17,7 @@ std::vector<std::string_view> fieldsOf(std::string_view text, char separator) {
 
 int integerOf(std::string_view field) {
     double number = 0;
-    const char* const end = field.data() + field.size();
-    const bool isNumber = std::from_chars(field.data(), end, number).ptr == end;
+    const bool isNumber = std::from_chars(field.begin(), field.end(), number).ptr == field.end();
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
     return isNumber && fits ? static_cast<int>(number) : 0;
 }
