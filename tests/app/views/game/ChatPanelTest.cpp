@@ -1,0 +1,109 @@
+#include "app/views/game/ChatPanel.h"
+
+#include "app/events/ChatUpdateEvent.h"
+#include "app/views/game/ChatPanelInput.h"
+#include "platform/controls/ScrollContainer.h"
+#include "support/app/ViewFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace tessaro {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct Chat : testing::Test, support::ViewFixture {
+    [[nodiscard]] platform::ScrollContainer& history() const { return *find<platform::ScrollContainer>(); }
+    [[nodiscard]] MobileInputTextField& input() const { return find<ChatPanelInput>()->inputTextfield(); }
+
+    void addManyLines() const {
+        for (int line = 0; line < 20; ++line) {
+            panel->addChat(ChatPanel::MESSAGE_FROM_OPPONENT, "Line " + std::to_string(line));
+        }
+    }
+
+    std::shared_ptr<ChatPanel> panel = show<ChatPanel>(scale(), stageWidth(), stageHeight(), 80, uiFactory(), "");
+};
+
+TEST_F(Chat, StacksLinesOnTheirSendersSideAsPlainText) {
+    const std::string essay = "<b>" + std::string(200, 'w');
+    panel->addChat("msgPlayer", "Mine");
+    panel->addChat("msgOpponent", essay);
+    panel->addChat("msgPlayer", "");
+    panel->addChat("", "Unsigned");
+    panel->addChat("msgServer");
+
+    const auto lines = findAll<platform::TextField>(history());
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_LT(centreOf(*lines[0]).x, 320);
+    EXPECT_GT(centreOf(*lines[1]).x, 320);
+    EXPECT_EQ(lines[1]->displayedText(), essay);
+    EXPECT_EQ(centreOf(*lines[2]).x, 320);
+    EXPECT_EQ(lines[3]->text(), "--");
+    EXPECT_EQ(findAll<platform::NineSliceImage>(history()).size(), 2);
+
+    double bottom = history().y();
+    for (const auto& line : lines) {
+        EXPECT_GT(line->boundsIn(stage).y, bottom);
+        EXPECT_LE(line->textBounds().height, line->height());
+        bottom = line->boundsIn(stage).bottom();
+    }
+}
+
+TEST_F(Chat, ScrollsOnceAfterABurstAndAgainOnEachShowing) {
+    addManyLines();
+    advance(400ms);
+    panel->addChat("msgPlayer", "Last");
+    advance(400ms);
+    EXPECT_EQ(history().verticalScrollPosition(), 0);
+    settle();
+    EXPECT_TRUE(history().boundsIn(stage).contains(find("Last")->boundsIn(stage)));
+
+    history().setVerticalScrollPosition(0);
+    panel->dismiss();
+    stage.addChild(panel);
+    settle();
+    EXPECT_TRUE(history().boundsIn(stage).contains(find("Last")->boundsIn(stage)));
+}
+
+TEST_F(Chat, CanBeBroughtToItsEndWhileAway) {
+    panel->dismiss();
+    addManyLines();
+    panel->scrollToEnd(ChatPanel::Scroll::AtOnce);
+    stage.addChild(panel);
+    EXPECT_TRUE(history().boundsIn(stage).contains(find("Line 19")->boundsIn(stage)));
+}
+
+TEST_F(Chat, SendsWhatWasTypedByButtonOrEnterAndDoesNotShowIt) {
+    std::vector<std::string> sent;
+    panel->addEventListener(ChatUpdateEvent::SEND_MESSAGE, &stage, [&sent](const ChatUpdateEvent& event) {
+        sent.push_back(event.messages.at(0).sender + ':' + event.messages.at(0).message);
+    });
+    tap("Send");
+    tap(input());
+    type("Good luck");
+    pressKey(support::Key::Enter);
+    settle();
+    type(" ");
+    tap("Send");
+
+    EXPECT_THAT(sent, ElementsAre("msgPlayer:Good luck", "msgPlayer: "));
+    EXPECT_THAT(visibleTexts(), ElementsAre("Send"));
+}
+
+TEST_F(Chat, ClosesOnRequestKeepsItsNameAndForgetsADraft) {
+    panel->addEventListener(ChatPanel::CLOSE_CHAT, panel.get(), &ChatPanel::dismiss);
+    panel->updateName("Bob");
+    panel->updateName("");
+    tap(input());
+    type("A draft");
+    tap(ChatPanel::CLOSE_BUTTON);
+    EXPECT_EQ(panel->parent(), nullptr);
+
+    stage.addChild(panel);
+    EXPECT_THAT(visibleTexts(), ElementsAre("Send", "Chatting with Bob"));
+}
+
+}  // namespace
+}  // namespace tessaro
