@@ -89,12 +89,6 @@ void HandsGuidePanel::setCardRemainingCount(int count) {
     }
 }
 
-void HandsGuidePanel::dismiss(bool remove) {
-    const auto alive = keepAlive();
-    dispatchEvent(platform::Event(CLOSE));
-    ScrollingPanel::dismiss(remove);
-}
-
 std::shared_ptr<platform::TextField> HandsGuidePanel::addText(platform::Sprite& parent, const platform::Rectangle& box,
                                                               std::string_view text, double fontSize) const {
     auto field =

@@ -9,9 +9,6 @@ class ICardTextureFactory;
 /// The joker rule and the ten poker hands with their points, for the game page and the home page.
 class HandsGuidePanel final : public ScrollingPanel {
 public:
-    /// Sent at the start of every dismissal.
-    static constexpr platform::EventType<platform::Event> CLOSE{"close"};
-
     /// Whether a line above the list counts the cards left in the deck.
     enum class Counter { Hidden, Shown };
 
@@ -21,8 +18,6 @@ public:
 
     /// -1 shows as "--". Does nothing without the counter.
     void setCardRemainingCount(int count);
-
-    void dismiss(bool remove = false) override;
 
 private:
     struct Hand;

@@ -34,6 +34,13 @@ void ScrollingPanel::fadeIn() {
     BasePanel::fadeIn();
 }
 
+void ScrollingPanel::dismiss(bool remove) {
+    // A listener may let go of the panel.
+    const auto alive = keepAlive();
+    dispatchEvent(platform::Event(CLOSE));
+    BasePanel::dismiss(remove);
+}
+
 void ScrollingPanel::raiseBottom(double distance) {
     platform::Rectangle area = activeArea();
     area.height -= distance;

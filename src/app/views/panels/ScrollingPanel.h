@@ -9,7 +9,12 @@ namespace tessaro {
 /// and each showing starts at the top.
 class ScrollingPanel : public BasePanel {
 public:
+    /// Sent at the start of every dismissal, by Okay or by the owner, so that the owner can give back what the panel
+    /// held up.
+    static constexpr platform::EventType<platform::Event> CLOSE{"close"};
+
     void fadeIn() override;
+    void dismiss(bool remove = false) override;
 
     /// Makes the box end higher by this many screen pixels, to keep it clear of something. The dim stays as it is.
     void raiseBottom(double distance);

@@ -79,19 +79,28 @@ TEST_F(HelpPanels, TheGuideCountsTheDeckOnlyWhenAsked) {
     }
 }
 
-TEST_F(HelpPanels, TheGuideReportsEachDismissalOnce) {
-    const auto guide = showGuide(Counter::Shown);
-    int closes = 0;
-    guide->addEventListener(HandsGuidePanel::CLOSE, &stage, [&] { ++closes; });
-    guide->dismiss();
-    settle();
-    EXPECT_EQ(closes, 1);
-    EXPECT_TRUE(guide->isAdded());
+TEST_F(HelpPanels, EachReportsEveryDismissalOnce) {
+    const std::shared_ptr<ScrollingPanel> panels[] = {
+        std::make_shared<HowToPlayPanel>(scale(), stageWidth(), HEIGHT, uiFactory(), false),
+        std::make_shared<HandsGuidePanel>(scale(), stageWidth(), HEIGHT, uiFactory(), false, cardFactory()),
+    };
+    for (const auto& panel : panels) {
+        stage.addChild(panel);
+        settle();
+        int closes = 0;
+        panel->addEventListener(ScrollingPanel::CLOSE, &stage, [&] { ++closes; });
+        panel->dismiss();
+        settle();
+        EXPECT_EQ(closes, 1);
+        EXPECT_TRUE(panel->isAdded());
 
-    stage.addChild(guide);
-    settle();
-    tap("Okay");
-    EXPECT_EQ(closes, 2);
+        stage.addChild(panel);
+        settle();
+        tap("Okay");
+        settle();
+        EXPECT_EQ(closes, 2);
+        EXPECT_FALSE(panel->isAdded());
+    }
 }
 
 }  // namespace
