@@ -2,6 +2,7 @@
 
 #include "app/mediators/DisconnectionPanelMediator.h"
 #include "app/mediators/LoadingPanelMediator.h"
+#include "app/mediators/LoginPageMediator.h"
 #include "app/mediators/PlayerDetailsHeaderMediator.h"
 #include "app/modules/pagecontroller/BasePageMediator.h"
 #include "app/views/DisconnectionPanel.h"
@@ -16,6 +17,7 @@ BootstrapViews::BootstrapViews(platform::MediatorMap& mediators) {
     mediators.mapView<LoadingPanel, LoadingPanelMediator>();
     mediators.mapView<DisconnectionPanel, DisconnectionPanelMediator>();
     mediators.mapView<HeaderPlayerInfoView, PlayerDetailsHeaderMediator>();
+    mediators.mapView<LoginPage, LoginPageMediator>();
 }
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/events/AdvertisementEvent.h"
 #include "app/views/FirstTimeLoadingPage.h"
+#include "app/views/menus/LoginPage.h"
 
 namespace tessaro {
 
@@ -12,6 +13,8 @@ void ChangePageCommand::execute(const PageEvent& event) {
     if (event.type() == PageEvent::FIRST_TIME_LOADING_PAGE) {
         _root.addNew<FirstTimeLoadingPage>(scale(), width(), height(), _uiFactory);
         _stage.dispatchEvent(platform::Event(Main::COMPLETE));
+    } else if (event.type() == PageEvent::LOGIN_PAGE) {
+        _root.addNew<LoginPage>(scale(), width(), fullHeight(), _uiFactory, _metrics.is3Gs());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/app/ScriptedGameService.h"
 
+#include "app/events/AccountCreationEvent.h"
 #include "app/events/ConnectionServiceEvent.h"
 #include "app/events/GameListEvent.h"
 #include "app/events/GameUpdateEvent.h"
@@ -49,6 +50,17 @@ void ScriptedGameService::loseLink() {
 void ScriptedGameService::findAccount(const std::string& userID) {
     _bus.dispatchEvent(LoadingStatusEvent(LoadingStatusEvent::COMPLETE, 1));
     _bus.dispatchEvent(LoginEvent(LoginEvent::RESPONSE_EMAIL_CHECKED, "", "", "", userID));
+}
+
+void ScriptedGameService::findNoAccount() {
+    _bus.dispatchEvent(LoadingStatusEvent(LoadingStatusEvent::COMPLETE, 1));
+    _bus.dispatchEvent(AccountCreationEvent(AccountCreationEvent::GOTO_ACCOUNT_CREATION));
+}
+
+void ScriptedGameService::refuseAccount() {
+    _bus.dispatchEvent(LoadingStatusEvent(LoadingStatusEvent::FAILED));
+    _bus.dispatchEvent(
+        AccountCreationEvent(AccountCreationEvent::ACCOUNT_CREATION_FAILED, "", "", "", "", "", "101:name taken"));
 }
 
 void ScriptedGameService::acceptLogin(const UserStatsVO& stats) {

@@ -39,6 +39,10 @@ public:
 
     /// Answers an e-mail check with an account.
     void findAccount(const std::string& userID);
+    /// Answers an e-mail check without one.
+    void findNoAccount();
+    /// Refuses a new account, as the server does a taken name.
+    void refuseAccount();
     /// Sends the statistics and then the success, under their user name.
     void acceptLogin(const tessaro::UserStatsVO& stats);
     void refuseLogin();
