@@ -2,6 +2,10 @@
 
 #include "app/services/IPassAndPlayGamesService.h"
 #include "app/services/PassAndPlayConnectionService.h"
+#include "app/services/SyndarConnectionService.h"
+#include "app/vos/IServerSettingsVO.h"
+#include "platform/runtime/HttpClient.h"
+#include "platform/runtime/LocalStores.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scheduler.h"
@@ -15,7 +19,7 @@ void ConnectionServiceModel::init(platform::Injector& injector) {
 }
 
 std::shared_ptr<IServerConnectionService> ConnectionServiceModel::createOnlineService(platform::Injector& injector) {
-    return injector.create<PassAndPlayConnectionService>();
+    return injector.create<SyndarConnectionService>();
 }
 
 }  // namespace tessaro
