@@ -110,8 +110,8 @@ const std::string TessaroCopyConstants::ABOUT_TESSARO_PANEL_CONTENT_3 =
 const std::string TessaroCopyConstants::ABOUT_TESSARO_PANEL_CONTENT_4 =
     "A friendly game costs " + coins(Game::FRIENDLY_GAME_COST) + ", a ranked game " + coins(Game::RANKED_GAME_STAKE) +
     " and an adrenaline game " + coins(Game::ADRENALINE_GAME_STAKE) +
-    ". Pass and play is always free. You start with a purse of coins, and the online service may add free coins each "
-    "day you log in.";
+    ". Pass and play is always free. Every player starts with a purse of coins, and each ranked or adrenaline game "
+    "that you win fills it up again.";
 
 const char* const TessaroCopyConstants::ABOUT_TESSARO_PANEL_CONTENT_5 =
     "Win or lose, your final total in a ranked or adrenaline game becomes experience, and experience earns you your "

@@ -260,8 +260,8 @@ struct TessaroCopyConstants {
     static constexpr auto HANDS_GUIDE_POINT_LABEL = "pts";
     static constexpr auto HANDS_GUIDE_SUBHEADER_1 = "Joker Card";
     static constexpr auto HANDS_GUIDE_CONTENT_1 =
-        "Each player receives two jokers. A joker is worth -20 points, deducted when you play it, pick it up, or still "
-        "hold it at the end of the game.";
+        "Each player may draw up to two jokers. A joker costs 20 points when you lay it or take it from the board, "
+        "and 20 if you still hold it at the end.";
     static constexpr auto HANDS_GUIDE_SUBHEADER_2 = "Royal Flush (RF)";
     static constexpr auto HANDS_GUIDE_POINTS_2 = "50";
     static constexpr auto HANDS_GUIDE_CONTENT_2 = "Straight flush containing Ace, King, Queen, Jack and 10";
@@ -282,13 +282,13 @@ struct TessaroCopyConstants {
     static constexpr auto HANDS_GUIDE_CONTENT_7 = "Four of a kind";
     static constexpr auto HANDS_GUIDE_SUBHEADER_8 = "Full House (FH)";
     static constexpr auto HANDS_GUIDE_POINTS_8 = "12";
-    static constexpr auto HANDS_GUIDE_CONTENT_8 = "Three of a kind plus two of a kind";
+    static constexpr auto HANDS_GUIDE_CONTENT_8 = "Three of a kind beside a pair";
     static constexpr auto HANDS_GUIDE_SUBHEADER_9 = "Threes (x3)";
     static constexpr auto HANDS_GUIDE_POINTS_9 = "10";
     static constexpr auto HANDS_GUIDE_CONTENT_9 = "Three of a kind";
     static constexpr auto HANDS_GUIDE_SUBHEADER_10 = "Two Pairs (TP)";
     static constexpr auto HANDS_GUIDE_POINTS_10 = "9";
-    static constexpr auto HANDS_GUIDE_CONTENT_10 = "2x two of a kind";
+    static constexpr auto HANDS_GUIDE_CONTENT_10 = "Two pairs, side by side";
     static constexpr auto HANDS_GUIDE_SUBHEADER_11 = "Pair (PA)";
     static constexpr auto HANDS_GUIDE_POINTS_11 = "4";
     static constexpr auto HANDS_GUIDE_CONTENT_11 = "Two of a kind";

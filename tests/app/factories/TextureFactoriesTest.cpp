@@ -49,6 +49,87 @@ TEST(UITextureFactory, IsReadyFromTheMomentItSaysSo) {
     EXPECT_THROW((void)ui.getImage("noSuchIcon"), std::invalid_argument);
 }
 
+TEST(UITextureFactory, HoldsEveryNamedPicture) {
+    ViewFixture view;
+    const std::string_view names[] = {
+        UITextureFactory::GENERIC_MENU_BACKGROUND_NINE_SLICE,
+        UITextureFactory::INPUT_BACKGROUND,
+        UITextureFactory::MENU_HEADER_BACKGROUND,
+        UITextureFactory::MENU_HEADER_BUTTON,
+        UITextureFactory::CHAT_INPUT_BACKGROUND,
+        UITextureFactory::GAME_FOOTER_BUTTON_BACKGROUND,
+        UITextureFactory::GENERIC_BUTTON_BACKGROUND,
+        UITextureFactory::FRIENDLY_GAME_BUTTON_BACKGROUND,
+        UITextureFactory::RANKED_GAME_BUTTON_BACKGROUND,
+        UITextureFactory::PASS_AND_PLAY_GAME_BUTTON_BACKGROUND,
+        UITextureFactory::ADRENALINE_GAME_BUTTON_BACKGROUND,
+        UITextureFactory::GREY_BUTTON_BACKGROUND,
+        UITextureFactory::SCROB_BAR_BACKGROUND,
+        UITextureFactory::CHAT_BUBBLE_PLAYER,
+        UITextureFactory::CHAT_BUBBLE_OPPONENT,
+        UITextureFactory::YELLOW_OUTLINE,
+        UITextureFactory::RED_OUTLINE,
+        UITextureFactory::GREEN_OUTLINE,
+        UITextureFactory::TESSARO_LOGO,
+        UITextureFactory::LOADING_VISUAL,
+        UITextureFactory::GAME_HEADER_FOOTER_BACKGROUND,
+        UITextureFactory::GAME_HEADER_ACTIVE_BACKGROUND,
+        UITextureFactory::MENU_SCREEN_BACK_BUTTON,
+        UITextureFactory::CLOCK_ICON,
+        UITextureFactory::CHAT_BUTTON_ON,
+        UITextureFactory::CHAT_BUTTON_OFF,
+        UITextureFactory::HANDS_GUIDE_ON,
+        UITextureFactory::HANDS_GUIDE_OFF,
+        UITextureFactory::PLAY_CARDS_ON,
+        UITextureFactory::PLAY_CARDS_OFF,
+        UITextureFactory::RECALL_CARDS_ON,
+        UITextureFactory::RECALL_CARDS_OFF,
+        UITextureFactory::SWAP_CARDS_ON,
+        UITextureFactory::SWAP_CARDS_OFF,
+        UITextureFactory::EXPAND_MENU_ON,
+        UITextureFactory::EXPAND_MENU_OFF,
+        UITextureFactory::HELP_BUTTON_ON,
+        UITextureFactory::HELP_BUTTON_OFF,
+        UITextureFactory::RESIGN_BUTTON_ON,
+        UITextureFactory::RESIGN_BUTTON_OFF,
+        UITextureFactory::PASS_BUTTON_ON,
+        UITextureFactory::PASS_BUTTON_OFF,
+        UITextureFactory::BACK_BUTTON_ON,
+        UITextureFactory::VREL_FRONT,
+        UITextureFactory::VREL_BACKING,
+        UITextureFactory::CARD_TEMPLATE_AREA,
+        UITextureFactory::DIAMOND_CARD,
+        UITextureFactory::HEART_CARD,
+        UITextureFactory::SPADE_CARD,
+        UITextureFactory::CLUB_CARD,
+        UITextureFactory::SCROBBER,
+        UITextureFactory::IS_MY_TURN_ICON,
+        UITextureFactory::FRIENDLY_GAME_ICON,
+        UITextureFactory::RANKED_GAME_ICON,
+        UITextureFactory::ADRENALINE_GAME_ICON,
+        UITextureFactory::PASS_AND_PLAY_GAME_ICON,
+        UITextureFactory::DELETE_GAME_BUTTON_BACKGROUND,
+        UITextureFactory::DIVIDER,
+        UITextureFactory::SUNBURST,
+        UITextureFactory::SETTINGS_ICON,
+        UITextureFactory::LOGIN_STATMENT_ICON,
+        UITextureFactory::FADED_CIRCLE,
+        UITextureFactory::COINS,
+        UITextureFactory::COIN_BURST,
+        UITextureFactory::LIST_ITEM_HEADER_SKIN,
+        UITextureFactory::LIST_ITEM_SELECTED_SKIN,
+        UITextureFactory::LIST_ITEM_UP_SKIN,
+        UITextureFactory::SCORE_BUBBLE,
+    };
+    std::set<std::pair<double, double>> places;
+    for (const auto name : names) {
+        const Texture texture = view.uiFactory().getTexture(name);
+        ASSERT_TRUE(texture) << name;
+        places.emplace(texture.region().x, texture.region().y);
+    }
+    EXPECT_EQ(places.size(), std::size(names));
+}
+
 TEST(UITextureFactory, EverySkinHasItsOwnTextureWithItsCentreInside) {
     ViewFixture view({1280, 1920});
     const auto& ui = view.uiFactory();
