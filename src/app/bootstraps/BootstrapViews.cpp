@@ -1,6 +1,7 @@
 #include "app/bootstraps/BootstrapViews.h"
 
 #include "app/mediators/DisconnectionPanelMediator.h"
+#include "app/mediators/GamePageMediator.h"
 #include "app/mediators/LoadingPanelMediator.h"
 #include "app/mediators/LoginPageMediator.h"
 #include "app/mediators/PlayerDetailsHeaderMediator.h"
@@ -15,6 +16,7 @@ namespace tessaro {
 BootstrapViews::BootstrapViews(platform::MediatorMap& mediators) {
     mediators.mapView<FirstTimeLoadingPage, BasePageMediator>();
     mediators.mapView<LoadingPanel, LoadingPanelMediator>();
+    mediators.mapView<GamePage, GamePageMediator>();
     mediators.mapView<DisconnectionPanel, DisconnectionPanelMediator>();
     mediators.mapView<HeaderPlayerInfoView, PlayerDetailsHeaderMediator>();
     mediators.mapView<LoginPage, LoginPageMediator>();

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/events/AdvertisementEvent.h"
 #include "app/views/FirstTimeLoadingPage.h"
+#include "app/views/game/GamePage.h"
 #include "app/views/menus/LoginPage.h"
 
 namespace tessaro {
@@ -15,6 +16,11 @@ void ChangePageCommand::execute(const PageEvent& event) {
         _stage.dispatchEvent(platform::Event(Main::COMPLETE));
     } else if (event.type() == PageEvent::LOGIN_PAGE) {
         _root.addNew<LoginPage>(scale(), width(), fullHeight(), _uiFactory, _metrics.is3Gs());
+    } else if (event.type() == PageEvent::GAME_PAGE) {
+        _root.addNew<GamePage>(_cardFactory, _slateFactory, _uiFactory, scale(), width(), height(),
+                               _currentGame.boardStatus(), _currentGame.coreInformation(), playerName(),
+                               userStats().rank, _currentGame.lastTurn(), _metrics.is3Gs(), _metrics.isiPhone5(),
+                               fullHeight(), _facebook.userIsLoggedIn());
     }
 }
 
