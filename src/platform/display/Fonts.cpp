@@ -25,7 +25,7 @@ const QStringList& embeddedFamilies() {
 }
 
 QString familyOf(const TextField& field) {
-    const QString name = toQt(field.fontName());
+    QString name = toQt(field.fontName());
     if (embeddedFamilies().contains(name) && !name.startsWith("Quicksand")) {
         return name;
     }

@@ -99,7 +99,7 @@ platform::Rectangle Card::localBounds() const {
 
 platform::DisplayObject* Card::hitTest(Point point) {
     // The card as a whole takes the touch, so that a change of face in mid-drag cannot lose it.
-    return DisplayObject::hitTest(point);
+    return DisplayObject::hitTest(point);  // NOLINT(bugprone-parent-virtual-call): past the sprite, on purpose
 }
 
 bool Card::isFaceCard() const {
