@@ -7,21 +7,25 @@
 #include "app/views/generic/AnimatingTwoStateButton.h"
 #include "tessaro/constants/TessaroGameConstants.h"
 
+#include <limits>
+
 namespace tessaro {
 
 namespace {
 
 constexpr double BUTTON_SIDE = 80;
 constexpr double BACKGROUND_RISE = 5;
-/// Leaves room for a score of four digits beside it.
+/// At most. Together with the score's room, it leaves a score of four digits its room.
 constexpr double CLOCK_WIDTH = 72;
+/// Between a score and the clock beside it.
+constexpr double SCORE_CLEARANCE = 6;
 
 }  // namespace
 
 GamePageHeaderSection::GamePageHeaderSection(double scaleFactor, int stageWidth, std::string_view playerName,
                                              std::string_view playerRank, bool chatIsEnabled, TimeLeft timeLeft,
                                              const IUITextureFactory& uiFactory, bool is3GS)
-    : _clockWidth(CLOCK_WIDTH * scaleFactor) {
+    : _scaleFactor(scaleFactor) {
     const auto background = makeBarBackground(uiFactory, stageWidth);
     background->setY(-BACKGROUND_RISE * scaleFactor);
     background->setHeight(background->height() + BACKGROUND_RISE * scaleFactor);
@@ -44,7 +48,8 @@ GamePageHeaderSection::GamePageHeaderSection(double scaleFactor, int stageWidth,
     _opponent = addHalf(buttonSide + half);
     _opponent->setPlaceholder(TessaroCopyConstants::WAITING_FOR_PLAYER);
 
-    _clock = addNew<TurnClock>(uiFactory, _clockWidth, _player->lowerLine().height, _player->scoreFontSize(), timeLeft);
+    _clock = addNew<TurnClock>(uiFactory, CLOCK_WIDTH * scaleFactor, _player->lowerLine().height,
+                               _player->scoreFontSize(), timeLeft);
     _clock->setVisible(false);
 
     addBackButton(uiFactory, scaleFactor);
@@ -98,8 +103,10 @@ void GamePageHeaderSection::updateHeader(bool isMyTurn) {
     if (_isTimed) {
         moving.setRankVisible(false);
         waiting.setRankVisible(true);
-        _clock->setPosition(moving.lowerLine().right() - _clockWidth, moving.lowerLine().y);
+        _clock->setPosition(moving.lowerLine().right() - _clock->textWidth(), moving.lowerLine().y);
         _clock->restart();
+        moving.keepScoreLeftOf(_clock->boundsIn(*this).x - SCORE_CLEARANCE * _scaleFactor);
+        waiting.keepScoreLeftOf(std::numeric_limits<double>::infinity());
     }
 }
 

@@ -54,7 +54,7 @@ private:
     void addBackButton(const IUITextureFactory& uiFactory, double scaleFactor);
     void addChatButton(const IUITextureFactory& uiFactory, double scaleFactor, int stageWidth);
 
-    double _clockWidth;
+    double _scaleFactor;
     double _bgHeight = 0;
     bool _isTimed = false;
     std::shared_ptr<platform::Sprite> _activePlayerDisplay;

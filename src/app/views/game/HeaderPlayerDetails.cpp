@@ -3,6 +3,8 @@
 #include "app/constants/TessaroCopyConstants.h"
 #include "app/views/textfields/GameText.h"
 
+#include <algorithm>
+
 namespace tessaro {
 
 namespace {
@@ -45,7 +47,8 @@ HeaderPlayerDetails::HeaderPlayerDetails(const platform::Rectangle& area, double
 
     _score = addLine(line, TYPICAL_SCORE, scoreFontSize);
     _score->setX(_scoreLabel->bounds().right() - LABEL_OVERLAP * scaleFactor);
-    _score->setWidth(SCORE_ROOM * _score->textBounds().width + (is3GS ? SMALL_DEVICE_SCORE_ROOM * scaleFactor : 0));
+    _scoreWidth = SCORE_ROOM * _score->textBounds().width + (is3GS ? SMALL_DEVICE_SCORE_ROOM * scaleFactor : 0);
+    _score->setWidth(_scoreWidth);
     _score->setAutoScale(true);
     _score->setVisible(false);
 
@@ -76,6 +79,11 @@ void HeaderPlayerDetails::setScore(int score) {
 void HeaderPlayerDetails::showScore() {
     _scoreLabel->setVisible(true);
     _score->setVisible(true);
+}
+
+void HeaderPlayerDetails::keepScoreLeftOf(double right) {
+    _score->setWidth(std::clamp(right - x() - _score->x(), 0.0, _scoreWidth));
+    fitRank();
 }
 
 void HeaderPlayerDetails::setCaptionColour(platform::Colour colour) {

@@ -19,6 +19,8 @@ public:
     void setRankVisible(bool visible) { _rank->setVisible(visible); }
     void setScore(int score);
     void showScore();
+    /// Keeps the score left of `right`, in the parent's coordinates, shrinking a long one. Infinity lifts the limit.
+    void keepScoreLeftOf(double right);
     /// Of the score's label and the rank.
     void setCaptionColour(platform::Colour colour);
 
@@ -32,6 +34,7 @@ private:
     void fitRank();
 
     double _width;
+    double _scoreWidth = 0;
     double _baseFontSize;
     double _nameFontSize;
     std::shared_ptr<platform::TextField> _name;

@@ -19,6 +19,9 @@ constexpr int TICKING_SECONDS = 10;
 constexpr int SECONDS_PER_MINUTE = 60;
 /// From the icon's left edge to the text's, in icon widths.
 constexpr double ICON_LEAD = 1.25;
+/// The text's box, as a multiple of the widest time of a turn.
+constexpr auto WIDEST_TIME = "00:00";
+constexpr double TEXT_ROOM = 1.1;
 
 /// Halves round upwards. Whatever number the server has sent, the result is an `int` of 0 or more.
 int wholeSeconds(TurnClock::TimeLeft time) {
@@ -36,6 +39,8 @@ TurnClock::TurnClock(const IUITextureFactory& uiFactory, double width, double he
     : _text(makeGameText(width, height, {}, fontSize)) {
     _text->setHAlign(platform::HAlign::Left);
     _text->setAutoScale(true);
+    _text->setText(WIDEST_TIME);
+    _text->setWidth(std::min(width, TEXT_ROOM * _text->textBounds().right()));
     addChild(_text);
 
     const auto icon = uiFactory.getImage(IUITextureFactory::CLOCK_ICON);

@@ -17,8 +17,12 @@ public:
     /// Milliseconds as the game record has them: any number, also a negative one.
     using TimeLeft = std::chrono::duration<double, std::milli>;
 
-    /// The size of the text's box is in screen pixels. The icon stands to its left.
+    /// The size of the text's box is in screen pixels; it is narrower where the widest time needs less. The icon stands
+    /// to its left.
     TurnClock(const IUITextureFactory& uiFactory, double width, double height, double fontSize, TimeLeft time);
+
+    /// Of the text's box, whose left edge is the clock's origin.
+    [[nodiscard]] double textWidth() const { return _text->width(); }
 
     /// Minutes and seconds, to the nearest second and never below "00:00".
     [[nodiscard]] static std::string formatTime(TimeLeft time);

@@ -135,17 +135,23 @@ TEST_F(GameHeader, ButtonsReportTapsAndChatStopsItsPulse) {
     EXPECT_FALSE(find<AnimatingTwoStateButton>()->selected());
 }
 
-TEST_F(GameHeader, LongNamesRanksAndScoresFitWithoutOverlapping) {
-    const auto header = build(true);
-    header->initialiseHeaderValues(RANKED_GAME, 8888, std::string(30, 'W'), "Grand High Master", -8888, true, 3min);
-
-    std::vector<platform::Rectangle> taken;
-    for (const auto& field : findAll<platform::TextField>()) {
-        EXPECT_LE(field->textBounds().height, field->height()) << field->text();
-        const auto ink = field->globalTransform().map(field->textBounds()).inflated(-2);
-        EXPECT_TRUE(std::ranges::none_of(taken, [&](const auto& other) { return other.intersects(ink); }))
-            << field->text();
-        taken.push_back(ink);
+TEST(GameHeaderLayout, LongNamesRanksAndScoresFitWithoutOverlapping) {
+    for (const platform::PixelSize size : {platform::PixelSize{480, 800}, {640, 960}, {1280, 1920}}) {
+        support::ViewFixture view(size);
+        const auto header =
+            view.show<Header>(view.scale(), view.stageWidth(), "Ada", "Novice", true, 0ms, view.uiFactory(), false);
+        for (const bool isMyTurn : {true, false}) {
+            header->initialiseHeaderValues(RANKED_GAME, 8888, std::string(30, 'W'), "High Roller", -8888, isMyTurn,
+                                           3min);
+            std::vector<platform::Rectangle> taken{view.find<TurnClock>()->children().back()->boundsIn(view.stage)};
+            for (const auto& field : view.findAll<platform::TextField>()) {
+                EXPECT_LE(field->textBounds().height, field->height()) << field->text();
+                const auto ink = field->globalTransform().map(field->textBounds()).inflated(1);
+                EXPECT_TRUE(std::ranges::none_of(taken, [&](const auto& other) { return other.intersects(ink); }))
+                    << field->text() << " at " << size.width;
+                taken.push_back(ink);
+            }
+        }
     }
 }
 
