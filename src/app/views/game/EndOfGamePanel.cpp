@@ -39,7 +39,8 @@ constexpr double HEAD_ROOM = 20;
 constexpr double PART_GAP = 10;
 constexpr double FOOT_ROOM = 110;
 
-constexpr double BUTTON_WIDTH = 200;
+/// Three of them leave room between each other and the sides of the box.
+constexpr double BUTTON_WIDTH = 180;
 constexpr double BUTTON_HEIGHT = 75;
 
 std::string points(int score) {
