@@ -4,7 +4,11 @@
 #include "app/events/AdvertisementEvent.h"
 #include "app/views/FirstTimeLoadingPage.h"
 #include "app/views/game/GamePage.h"
+#include "app/views/menus/InviteByFacebookPage.h"
 #include "app/views/menus/LoginPage.h"
+#include "app/views/menus/SettingsPage.h"
+#include "app/views/menus/StatsPage.h"
+#include "app/views/menus/TessaroCreditsPage.h"
 
 namespace tessaro {
 
@@ -21,6 +25,15 @@ void ChangePageCommand::execute(const PageEvent& event) {
                                _currentGame.boardStatus(), _currentGame.coreInformation(), playerName(),
                                userStats().rank, _currentGame.lastTurn(), _metrics.is3Gs(), _metrics.isiPhone5(),
                                fullHeight(), _facebook.userIsLoggedIn());
+    } else if (event.type() == PageEvent::SETTINGS_PAGE) {
+        _root.addNew<SettingsPage>(_uiFactory, _appSettings.currentColour(), _appSettings.soundSetting(), scale(),
+                                   width(), height(), _metrics.is3Gs(), _userDetails.isFacebookSynced());
+    } else if (event.type() == PageEvent::CREDITS_PAGE) {
+        _root.addNew<TessaroCreditsPage>(scale(), width(), height(), _uiFactory);
+    } else if (event.type() == PageEvent::FIND_FRIENDS_FACEBOOK_PAGE) {
+        _root.addNew<InviteByFacebookPage>(scale(), width(), height(), _uiFactory, _metrics.is3Gs());
+    } else if (event.type() == PageEvent::STATS_PAGE) {
+        _root.addNew<StatsPage>(scale(), width(), height(), _uiFactory, userStats());
     }
 }
 

@@ -73,6 +73,10 @@ void TextField::setHAlign(HAlign align) {
     changeLayout(_hAlign, align);
 }
 
+void TextField::setTabStopDistance(double distance) {
+    changeLayout(_tabStopDistance, distance);
+}
+
 void TextField::setAutoScale(bool autoScale) {
     changeLayout(_autoScale, autoScale);
 }

@@ -69,6 +69,10 @@ public:
 
     void setShadow(const std::optional<TextShadow>& shadow) { changeLook(_shadow, shadow); }
 
+    /// How far apart the stops are that a tab moves to, in pixels; 0 keeps the standard distance.
+    [[nodiscard]] double tabStopDistance() const { return _tabStopDistance; }
+    void setTabStopDistance(double distance);
+
     /// These resize the box, and leave the field's scale alone.
     void setWidth(double width) override;
     void setHeight(double height) override;
@@ -101,6 +105,7 @@ private:
     bool _autoScale = false;
     HAlign _hAlign = HAlign::Centre;
     VAlign _vAlign = VAlign::Centre;
+    double _tabStopDistance = 0;
     std::optional<TextShadow> _shadow;
 
     mutable std::unique_ptr<TextLayout> _layout;

@@ -33,7 +33,9 @@ QString withLineSeparators(QString text) {
 }  // namespace
 
 TextLayout::TextLayout(const TextField& field)
-    : _alignment(toQt(field.hAlign())), _lineWidth(std::max(field.localBounds().width - 2 * GUTTER, 1.0)) {
+    : _alignment(toQt(field.hAlign())),
+      _tabStopDistance(field.tabStopDistance()),
+      _lineWidth(std::max(field.localBounds().width - 2 * GUTTER, 1.0)) {
     _layout.setCacheEnabled(true);
     if (field.masked()) {
         _layout.setText(QString(static_cast<qsizetype>(characterCount(field.text())), MASK));
@@ -130,6 +132,9 @@ void TextLayout::setHtml(const QString& html) {
 void TextLayout::breakLines(const QFont& font, QTextOption::WrapMode wrapMode) {
     QTextOption option(_alignment);
     option.setWrapMode(wrapMode);
+    if (_tabStopDistance > 0) {
+        option.setTabStopDistance(_tabStopDistance);
+    }
     _layout.setTextOption(option);
     _layout.setFont(font);
     _lineHeight = std::round(font.pixelSize() * LINE_SPACING);

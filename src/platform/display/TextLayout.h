@@ -49,6 +49,7 @@ private:
 
     QTextLayout _layout;
     Qt::Alignment _alignment;
+    double _tabStopDistance;
     double _lineWidth;
     double _lineHeight = 0;
 };

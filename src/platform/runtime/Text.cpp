@@ -69,6 +69,23 @@ std::string toUpper(std::string_view text) {
     return toQt(text).toUpper().toStdString();
 }
 
+bool isBeforeInUtf16(std::string_view left, std::string_view right) {
+    // QString compares its code units, not its characters or their look in a locale.
+    return toQt(left) < toQt(right);
+}
+
+std::string blankControlCharacters(std::string_view text) {
+    QString line = toQt(text);
+    for (QChar& character : line) {
+        const auto category = character.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            character = u' ';
+        }
+    }
+    return line.toStdString();
+}
+
 std::string escapeMarkup(std::string_view text) {
     return toQt(text).toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;")).toStdString();
 }

@@ -28,6 +28,13 @@ namespace platform {
 [[nodiscard]] std::string toLower(std::string_view text);
 [[nodiscard]] std::string toUpper(std::string_view text);
 
+/// Whether `left` comes before `right` when both are compared by their UTF-16 code units.
+[[nodiscard]] bool isBeforeInUtf16(std::string_view left, std::string_view right);
+
+/// Puts a blank in place of every control character and line or paragraph separator, so that the text stays on one
+/// line.
+[[nodiscard]] std::string blankControlCharacters(std::string_view text);
+
 /// Makes text safe as the content or the quoted attribute value of an XML or HTML element.
 [[nodiscard]] std::string escapeMarkup(std::string_view text);
 
