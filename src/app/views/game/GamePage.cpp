@@ -72,6 +72,9 @@ GamePage::GamePage(const ICardTextureFactory& cardFactory, const ISlateTextureFa
                                         status.opponentRank, status.opponentScore, status.isMyTurn,
                                         GamePageHeaderSection::TimeLeft(status.timeRemainingThisTurn));
     }
+    if (isOver()) {
+        _header->stopClock();
+    }
 
     _rackSection = std::make_shared<GamePageRackSection>(scaleFactor, cardFactory, uiFactory);
     if (!isPassAndPlay()) {

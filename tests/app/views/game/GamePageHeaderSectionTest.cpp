@@ -1,7 +1,9 @@
 #include "app/views/game/GamePageHeaderSection.h"
 
 #include "app/views/generic/AnimatingTwoStateButton.h"
+#include "support/app/GamePageFixture.h"
 #include "support/app/ViewFixture.h"
+#include "support/tessaro/CardText.h"
 #include "tessaro/constants/TessaroGameConstants.h"
 
 #include <gmock/gmock.h>
@@ -153,6 +155,24 @@ TEST(GameHeaderLayout, LongNamesRanksAndScoresFitWithoutOverlapping) {
             }
         }
     }
+}
+
+TEST(GameHeaderOnThePage, TheClockOfAFinishedGameStandsStill) {
+    support::GamePageFixture screen;
+    screen.open({
+        .gameID = "game1",
+        .gameState = std::string(GAMESTATE_OVER),
+        .gameMode = std::string(RANKED_GAME),
+        .timeRemainingThisTurn = 9'000,
+        .cardsOnBoard = support::cards("2C@5,8 3D@6,8 4H@7,8 5S@8,8 9C@9,8 10D@10,8 KH@11,8"),
+        .playersRack = support::cards("5H"),
+        .opponentName = "Anna",
+        .opponentRack = support::cards(""),
+    });
+    screen.sounds.played.clear();
+    screen.advance(5s);
+    EXPECT_TRUE(screen.shows("00:09"));
+    EXPECT_EQ(std::ranges::count(screen.sounds.played, "SFX_Timer"), 0);
 }
 
 }  // namespace
