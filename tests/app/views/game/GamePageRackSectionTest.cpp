@@ -74,8 +74,10 @@ TEST(RackLayout, SevenCardsFitTheTrayWithEqualGaps) {
             gaps.push_back(card.x - left);
             left = card.right();
             EXPECT_EQ(card.width, screen.cardFactory().largeCardWidth() * scale);
-            // The lip of the tray covers the lower part of the resting cards, and none stands above the rack's top.
-            EXPECT_LT(card.y, tray.y + tray.height) << size.width;
+            // The lip of the tray hides the lower edge of the resting cards.
+            const double lipTop = tray.bottom() - screen.rack->rackFrontGraphicHeight();
+            EXPECT_GT(card.bottom(), lipTop) << size.width;
+            EXPECT_LT(card.bottom(), tray.bottom()) << size.width;
         }
         gaps.push_back(tray.right() - left);
         for (const double gap : gaps) {
