@@ -37,14 +37,19 @@ TEST_F(Touches, StayWithTheObjectTheyBeganOnAndRise) {
     other->setX(200);
     watch(*other, "other");
 
-    press({10, 10});
-    moveTo({210, 30});
-    EXPECT_TRUE(last.isOn(*card));
-    EXPECT_EQ(last.locationIn(*card), (Point{105, 15}));
-    EXPECT_EQ(last.movementIn(*card), (Point{100, 10}));
-    release();
+    for (const Pointer kind : {Pointer::Mouse, Pointer::Finger}) {
+        pointer = kind;
+        heard.clear();
+        press({10, 10});
+        moveTo({210, 30});
+        EXPECT_TRUE(last.isOn(*card));
+        EXPECT_EQ(last.locationIn(*card), (Point{105, 15}));
+        EXPECT_EQ(last.movementIn(*card), (Point{100, 10}));
+        release();
 
-    EXPECT_THAT(heard, ElementsAre("card began", "page began", "card moved", "page moved", "card ended", "page ended"));
+        EXPECT_THAT(heard,
+                    ElementsAre("card began", "page began", "card moved", "page moved", "card ended", "page ended"));
+    }
 }
 
 TEST_F(Touches, CanBeKeptFromContainers) {

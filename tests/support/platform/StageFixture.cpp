@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <algorithm>
 #include <fstream>
@@ -35,6 +36,29 @@ void sendMouse(StageWindow& window, QEvent::Type type, Point point) {
     const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, position, position, window.mapToGlobal(position), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &event);
+}
+
+/// Goes the way of a real touch screen's events, through the window system.
+void sendTouch(StageWindow& window, QEvent::Type type, Point point) {
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    const QPoint position = inWindow(window, point).toPoint();
+    QTest::QTouchEventSequence touch = QTest::touchEvent(&window, touchScreen);
+    if (type == QEvent::MouseButtonPress) {
+        touch.press(0, position);
+    } else if (type == QEvent::MouseMove) {
+        touch.move(0, position);
+    } else {
+        touch.release(0, position);
+    }
+}
+
+/// `type` is the mouse's event, which stands for the finger's too.
+void sendPointer(StageWindow& window, StageFixture::Pointer pointer, QEvent::Type type, Point point) {
+    if (pointer == StageFixture::Pointer::Finger) {
+        sendTouch(window, type, point);
+    } else {
+        sendMouse(window, type, point);
+    }
 }
 
 void sendKey(StageWindow& window, QKeyCombination key, const QString& text = {}) {
@@ -108,17 +132,17 @@ Point StageFixture::centreOf(const DisplayObject& object) const {
 }
 
 void StageFixture::press(Point point) {
-    _pointer = point;
-    sendMouse(stage.window(), QEvent::MouseButtonPress, point);
+    _pointerPosition = point;
+    sendPointer(stage.window(), pointer, QEvent::MouseButtonPress, point);
 }
 
 void StageFixture::moveTo(Point point) {
-    _pointer = point;
-    sendMouse(stage.window(), QEvent::MouseMove, point);
+    _pointerPosition = point;
+    sendPointer(stage.window(), pointer, QEvent::MouseMove, point);
 }
 
 void StageFixture::release() {
-    sendMouse(stage.window(), QEvent::MouseButtonRelease, _pointer);
+    sendPointer(stage.window(), pointer, QEvent::MouseButtonRelease, _pointerPosition);
 }
 
 void StageFixture::tap(Point point) {

@@ -101,6 +101,10 @@ public:
 
     // Touching, in stage coordinates. These three take no time.
 
+    /// What touches the screen: the mouse's button, or a finger on a touch screen.
+    enum class Pointer { Mouse, Finger };
+    Pointer pointer = Pointer::Mouse;
+
     void press(platform::Point point);
     void moveTo(platform::Point point);
     void release();
@@ -148,7 +152,7 @@ public:
 private:
     [[nodiscard]] static platform::Sprite::Children shownObjects(const platform::DisplayObject& within);
 
-    platform::Point _pointer;
+    platform::Point _pointerPosition;
 };
 
 }  // namespace support
