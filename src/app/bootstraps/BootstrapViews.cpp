@@ -2,6 +2,7 @@
 
 #include "app/mediators/DisconnectionPanelMediator.h"
 #include "app/mediators/GamePageMediator.h"
+#include "app/mediators/HomePageMediator.h"
 #include "app/mediators/InviteFriendByFacebookMediator.h"
 #include "app/mediators/LoadingPanelMediator.h"
 #include "app/mediators/LoginPageMediator.h"
@@ -29,6 +30,7 @@ BootstrapViews::BootstrapViews(platform::MediatorMap& mediators) {
     // The credits page sends nothing but its header's navigation.
     mediators.mapView<TessaroCreditsPage, BasePageMediator>();
     mediators.mapView<StatsPage, StatsPageMediator>();
+    mediators.mapView<HomePage, HomePageMediator>();
 }
 
 }  // namespace tessaro

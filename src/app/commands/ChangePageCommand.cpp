@@ -4,6 +4,7 @@
 #include "app/events/AdvertisementEvent.h"
 #include "app/views/FirstTimeLoadingPage.h"
 #include "app/views/game/GamePage.h"
+#include "app/views/menus/HomePage.h"
 #include "app/views/menus/InviteByFacebookPage.h"
 #include "app/views/menus/LoginPage.h"
 #include "app/views/menus/SettingsPage.h"
@@ -34,6 +35,9 @@ void ChangePageCommand::execute(const PageEvent& event) {
         _root.addNew<InviteByFacebookPage>(scale(), width(), height(), _uiFactory, _metrics.is3Gs());
     } else if (event.type() == PageEvent::STATS_PAGE) {
         _root.addNew<StatsPage>(scale(), width(), height(), _uiFactory, userStats());
+    } else if (event.type() == PageEvent::HOME_PAGE) {
+        _root.addNew<HomePage>(_uiFactory, _cardFactory, scale(), width(), height(), _userDetails.isFacebookSynced(),
+                               _metrics.is3Gs(), _metrics.isiPhone5(), _connectionState.isConnected());
     }
 }
 

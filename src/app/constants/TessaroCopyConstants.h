@@ -112,6 +112,9 @@ struct TessaroCopyConstants {
     static const std::string CREATE_GAME_FRIENDLY_TEXT;
     static const std::string CREATE_GAME_RANKED_TEXT;
     static const std::string CREATE_GAME_ADRENALINE_TEXT;
+    static constexpr auto CREATE_GAME_FRIENDLY_MODE_BUTTON_TEXT = "Friendly";
+    static constexpr auto CREATE_GAME_RANKED_MODE_BUTTON_TEXT = "Ranked";
+    static constexpr auto CREATE_GAME_ADRENALINE_MODE_BUTTON_TEXT = "Adrenaline";
     static constexpr auto CREATE_GAME_INVITE_FRIENDLY_FACEBOOK_BUTTON_TEXT = "Facebook";
     static constexpr auto CREATE_GAME_INVITE_FRIENDLY_EMAIL_BUTTON_TEXT = "Email";
     static constexpr auto CREATE_GAME_FRIENDLY_BUTTON_TEXT = "Random";
@@ -135,6 +138,9 @@ struct TessaroCopyConstants {
         "Sorry, this player no longer has a Tessaro Account.\nYou can either invite them to join Tessaro again or "
         "choose someone else to play against.";
     static constexpr auto INVITE_EMAIL_SENT = "Invite email was sent!";
+    static constexpr auto INVITE_EMAIL_NOT_SENT =
+        "We're sorry, the invite email could not be sent. Please make sure you are connected to the internet and try "
+        "again.";
     static constexpr auto INVITE_FRIEND_FB_MESSAGE_COPY =
         "I challenge you to a game, download Tessaro from the app store for free!";
     static constexpr auto INVITE_FRIEND_FB_DESCRIPTION_COPY = "Come play Tessaro";
