@@ -13,6 +13,7 @@
 #include "syndar/accounts/AccountManager.h"
 #include "syndar/attributes/AttributeEvent.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tessaro {

@@ -123,7 +123,8 @@ void LoginWithEmailPanel::reDraw() {
     if (hasTwoInputs) {
         placeSecondInput(first.backing->bounds().bottom());
     }
-    BasePanel::reDraw();
+    // Only the grown backing is drawn again; the input panel's own redraw would put the inputs back where they were.
+    BasePanel::reDraw();  // NOLINT(bugprone-parent-virtual-call)
 
     _errorLine->setHeight(errorHeight);
     const double inset = ERROR_LINE_INSET * scaleFactor();
