@@ -75,6 +75,8 @@ TEST(FrameLogForm, BlanksEverySecretAndNothingElse) {
         {"u24", {"room", "_MAX_CLIENTS|2|_PASSWORD|pw", "a|b|4"}, {"room", "_MAX_CLIENTS|2|_PASSWORD|", "a|b|4"}},
         {"u5", {"room", "_PASSWORD", "pw", "4"}, {"room", "_PASSWORD", "", "4"}},
         {"u54", {"", "room", "_PASSWORD|pw|topic|cards"}, {"", "room", "_PASSWORD||topic|cards"}},
+        {"u156", {"1", "9", "0", "2", "c|u|a|1|2|3|<U>login</U>"}, {"1", "9", "0", "2", ""}},
+        {"u161", {"c", "u", "a", "1", "2", "3", "<U>login</U>"}, {"c", "u", "a", "1", "2", "3", ""}},
     };
     for (const auto& [id, given, shown] : cases) {
         EXPECT_EQ(writeFrame(id, logFormOf(id, given)), writeFrame(id, shown));
