@@ -84,6 +84,16 @@ TEST(GameFooter, ASecondToggleTurnsTheSlideRoundAndHidesTheRowAtItsEnd) {
     screen.settle();
     EXPECT_EQ(screen.footer->y(), folded);
     EXPECT_EQ(screen.find("passButton"), nullptr);
+
+    // While it folds away, the second row still answers.
+    screen.footer->toggleExpansion();
+    screen.settle();
+    screen.footer->toggleExpansion();
+    screen.advance(100ms);
+    int passes = 0;
+    screen.footer->addEventListener(Footer::BUTTON_PASS, &screen.stage, [&passes] { ++passes; });
+    screen.tap(Footer::BUTTON_PASS.text());
+    EXPECT_EQ(passes, 1);
 }
 
 TEST(GameFooter, OnATallScreenIsOpenForGoodAndCentred) {
