@@ -1,5 +1,7 @@
 #include "app/views/game/HandsGuidePanel.h"
 #include "app/views/game/HowToPlayPanel.h"
+#include "app/views/menus/AboutTessaroPanel.h"
+#include "app/views/menus/ButtonsGuidePanel.h"
 #include "support/app/ViewFixture.h"
 #include "tessaro/TessaroRules.h"
 
@@ -28,6 +30,8 @@ TEST_F(HelpPanels, ScrollToTheirEndCoverThePageAndReopenAtTheTop) {
     const std::shared_ptr<BasePanel> panels[] = {
         std::make_shared<HowToPlayPanel>(scale(), stageWidth(), HEIGHT, uiFactory(), true),
         std::make_shared<HandsGuidePanel>(scale(), stageWidth(), HEIGHT, uiFactory(), false, cardFactory()),
+        std::make_shared<AboutTessaroPanel>(scale(), stageWidth(), HEIGHT, uiFactory(), false),
+        std::make_shared<ButtonsGuidePanel>(scale(), stageWidth(), HEIGHT, uiFactory(), false, false),
     };
     for (const auto& panel : panels) {
         stage.addChild(panel);

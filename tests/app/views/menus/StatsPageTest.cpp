@@ -250,6 +250,17 @@ TEST_F(StatsPageTest, TheCardFollowsAnUpdateButTheStatisticsKeepTheirRecord) {
     EXPECT_TRUE(shows("0") && shows("Expert"));
     EXPECT_EQ(blocks().at(0).second[0], "Novice");
 
+    // Back on the stage, it asks again and the model answers.
+    const auto& requests = record(Stats::REQUEST_STATS);
+    const auto card = find<HeaderPlayerInfoView>();
+    platform::Sprite& parent = *card->parent();
+    card->removeFromParent();
+    advance(1s);
+    parent.addChild(card);
+    EXPECT_THAT(requests, SizeIs(1));
+    EXPECT_THAT(server().callsTo("updateUserStats"), IsEmpty());
+    EXPECT_EQ(card->userName(), "Ada");
+
     tap("Back");
     EXPECT_EQ(currentPage(), PageEvent::HOME_PAGE.text());
     openStats();
