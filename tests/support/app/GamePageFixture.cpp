@@ -104,17 +104,17 @@ std::string GamePageFixture::cardsOn(const Board& board) {
     return text.str();
 }
 
-std::string GamePageFixture::cardsOfTheGame() const {
+std::string GamePageFixture::cardsOfTheGame(const BoardGrid& grid, const CardList& laid) {
     std::vector<std::string> drawn;
-    for (const auto& row : *grid) {
+    for (const auto& row : grid) {
         for (const auto& slate : row) {
             if (slate.cardInSpace) {
                 drawn.push_back(textOf(*slate.cardInSpace));
             }
         }
     }
-    for (const CardVO& laid : page->currentlyLaidCards()) {
-        drawn.push_back(textOf(laid));
+    for (const CardVO& card : laid) {
+        drawn.push_back(textOf(card));
     }
     std::ranges::sort(drawn);
     std::ostringstream text;

@@ -37,8 +37,9 @@ public:
 
     /// The cards that a board draws, fixed and laid, as "7H@8,8", sorted.
     [[nodiscard]] static std::string cardsOn(const tessaro::Board& board);
-    /// The game's cards as they should be drawn: the grid's, and those laid this turn.
-    [[nodiscard]] std::string cardsOfTheGame() const;
+    /// The game's cards as they should be drawn in the same form: the grid's, and those laid this turn.
+    [[nodiscard]] static std::string cardsOfTheGame(const tessaro::BoardGrid& grid, const tessaro::CardList& laid);
+    [[nodiscard]] std::string cardsOfTheGame() const { return cardsOfTheGame(*grid, page->currentlyLaidCards()); }
 
     /// Every move that the page sent.
     std::vector<tessaro::MoveVO> moves;

@@ -54,7 +54,8 @@ void GamePage::updateBoardOnTurnTaken(const std::shared_ptr<GameVO>& game, const
         return;
     }
     dispatchEvent(LoadingStatusEvent(LoadingStatusEvent::COMPLETE));
-    const bool mayMoveNext = game->isMyTurn || isPassAndPlay();
+    const bool mayMoveNext =
+        (game->isMyTurn || isPassAndPlay()) && game->gameState == TessaroGameConstants::GAMESTATE_PLAYING;
     _footer->setButtonSelectedState(Footer::BUTTON_SWAP_CARDS, mayMoveNext);
     _footer->setButtonSelectedState(Footer::BUTTON_PASS, mayMoveNext);
     closePanelsForUpdate();
