@@ -222,6 +222,8 @@ void GamePage::displayAlertMessage(std::string_view text) {
         static_cast<int>(_footer->visualHeight() + _rackSection->cardBounds().height / 2));
     addChild(alert);
     alert->fadeInAndDieIn(ALERT_LIFE);
+    // A notice that covers a panel's buttons must not keep them from the finger.
+    alert->setTouchable(false);
     _currentAlertPanel = alert;
 }
 

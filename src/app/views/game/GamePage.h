@@ -192,7 +192,7 @@ private:
     void placeLastMove(Board::Animation animation);
     void dismissLastMove();
     void placeLastMoveAtOnceIfPending();
-    void closePanelsForUpdate();
+    void closePanelsForUpdate(const GameVO& update);
     [[nodiscard]] bool isJokerSwap(const std::optional<MoveVO>& move) const;
     [[nodiscard]] std::string mover() const;
     [[nodiscard]] std::string turnLine() const;

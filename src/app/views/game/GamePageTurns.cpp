@@ -58,7 +58,7 @@ void GamePage::updateBoardOnTurnTaken(const std::shared_ptr<GameVO>& game, const
         (game->isMyTurn || isPassAndPlay()) && game->gameState == TessaroGameConstants::GAMESTATE_PLAYING;
     _footer->setButtonSelectedState(Footer::BUTTON_SWAP_CARDS, mayMoveNext);
     _footer->setButtonSelectedState(Footer::BUTTON_PASS, mayMoveNext);
-    closePanelsForUpdate();
+    closePanelsForUpdate(*game);
     _isAwaitingTurn = false;
     // A move whose Okay was never tapped is drawn before the next one takes its place.
     placeLastMoveAtOnceIfPending();
@@ -121,13 +121,13 @@ void GamePage::updateBoardOnTurnTaken(const std::shared_ptr<GameVO>& game, const
     }
 }
 
-void GamePage::closePanelsForUpdate() {
+void GamePage::closePanelsForUpdate(const GameVO& update) {
     endDrags();
     if (_activity == Activity::NamingJoker) {
         cancelJoker();
         _jokerPanel->dismiss();
     }
-    const bool closesResign = isPassAndPlay() || isOver();
+    const bool closesResign = isPassAndPlay() || update.gameState == TessaroGameConstants::GAMESTATE_OVER;
     if (_questionKind == Question::JokerSwap || _questionKind == Question::JokerForBoardCard) {
         closeQuestion();
         _activity = Activity::FreePlay;
