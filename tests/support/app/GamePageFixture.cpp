@@ -27,6 +27,16 @@ void GamePageFixture::open(const GameVO& opened, const std::optional<MoveVO>& la
     closePage();
     game = std::make_shared<GameVO>(opened);
     grid = std::make_shared<BoardGrid>(TessaroRules::boardWith(opened.cardsOnBoard));
+    showPage(lastMove, isFacebookUser);
+}
+
+void GamePageFixture::reopen(const std::optional<MoveVO>& lastMove) {
+    closePage();
+    settle();
+    showPage(lastMove, false);
+}
+
+void GamePageFixture::showPage(const std::optional<MoveVO>& lastMove, bool isFacebookUser) {
     page = std::make_shared<GamePage>(cardFactory(), slateFactory(), uiFactory(), scale(), stageWidth(), stageHeight(),
                                       grid, game, playerName, "Novice", lastMove, false,
                                       _isTallScreen, stageHeight(), isFacebookUser);
@@ -113,8 +123,11 @@ std::string GamePageFixture::cardsOfTheGame(const BoardGrid& grid, const CardLis
             }
         }
     }
+    // Cards chosen for a swap lie on no cell.
     for (const CardVO& card : laid) {
-        drawn.push_back(textOf(card));
+        if (card.x != CardVO::OFF_BOARD) {
+            drawn.push_back(textOf(card));
+        }
     }
     std::ranges::sort(drawn);
     std::ostringstream text;

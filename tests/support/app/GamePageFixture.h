@@ -21,6 +21,8 @@ public:
     /// Builds the page for `game`, whose board cards lie in the grid, and lets its panels settle.
     void open(const tessaro::GameVO& game, const std::optional<tessaro::MoveVO>& lastMove = std::nullopt,
               bool isFacebookUser = false);
+    /// Builds a new page on the same game and grid, as a second visit does.
+    void reopen(const std::optional<tessaro::MoveVO>& lastMove);
     void closePage();
 
     /// Sends a turn update, as the current-game command and the mediator would: the grid takes the board cards.
@@ -52,6 +54,8 @@ public:
     std::string playerName = "Ada";
 
 private:
+    void showPage(const std::optional<tessaro::MoveVO>& lastMove, bool isFacebookUser);
+
     bool _isTallScreen;
 };
 

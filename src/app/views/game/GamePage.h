@@ -53,7 +53,7 @@ public:
         JokerSwapQuestion,
         /// Cards dropped go to the swap panel.
         SwapMode,
-        /// A card swap has gone, and the rack waits for the turn update.
+        /// A card swap or a joker swap has gone, and the rack waits for the turn update.
         SwapSent,
     };
 
@@ -105,6 +105,8 @@ public:
     [[nodiscard]] const CardList& currentlyLaidCards() const { return _currentlyLaidCards; }
     [[nodiscard]] const MoveVO& currentMove() const { return _currentMove; }
     [[nodiscard]] const std::optional<MoveVO>& lastMove() const { return _lastMove; }
+    /// The last move's panel waits for Okay before its cards are drawn.
+    [[nodiscard]] bool lastMoveAwaitsPlacing() const { return _lastMoveAwaitsPlacing; }
     [[nodiscard]] const Board& smallBoard() const { return *_smallBoard; }
     [[nodiscard]] const Board& largeBoard() const { return *_largeBoard; }
     [[nodiscard]] const Board& boardShown() const { return *shownBoard(); }

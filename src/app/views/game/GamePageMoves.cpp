@@ -178,7 +178,9 @@ void GamePage::confirmSwapJokerMove(bool forBoardCard) {
         card.isJoker = true;
     }
     move.cardsUsed = std::move(cards);
-    _activity = Activity::FreePlay;
+    // The card that was dropped stays where it is until the turn update sends it home; the rack waits for it.
+    _currentlyLaidCards.clear();
+    _activity = Activity::SwapSent;
     refreshRack();
     _currentMove = newMove();
     sendMove(std::move(move));
