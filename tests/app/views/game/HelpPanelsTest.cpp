@@ -1,8 +1,12 @@
+#include "app/constants/TessaroCopyConstants.h"
+#include "app/views/game/Card.h"
 #include "app/views/game/HandsGuidePanel.h"
 #include "app/views/game/HowToPlayPanel.h"
 #include "app/views/menus/AboutTessaroPanel.h"
 #include "app/views/menus/ButtonsGuidePanel.h"
+#include "support/app/GamePageFixture.h"
 #include "support/app/ViewFixture.h"
+#include "support/tessaro/CardText.h"
 #include "tessaro/TessaroRules.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +109,42 @@ TEST_F(HelpPanels, EachReportsEveryDismissalOnce) {
         EXPECT_EQ(closes, 2);
         EXPECT_FALSE(panel->isAdded());
     }
+}
+
+TEST(HelpPanelsOnThePage, ClosingOneFreesTheRackUnlessAJokerIsBeingNamed) {
+    support::GamePageFixture screen;
+    screen.open({
+        .gameID = "game1",
+        .gameState = std::string(TessaroGameConstants::GAMESTATE_PLAYING),
+        .gameMode = std::string(TessaroGameConstants::FRIENDLY_GAME),
+        .cardsOnBoard = support::cards("2C@5,8 3D@6,8 4H@7,8 5S@8,8 9C@9,8 10D@10,8 KH@11,8"),
+        .cardsLeftInBag = 80,
+        .isMyTurn = true,
+        .playersRack = support::cards("5H 5D 7C 8C * QS 2S"),
+        .opponentName = "Anna",
+    });
+    const auto rackCard = screen.rackCard("5H");
+    for (const auto button : {"handsGuideButton", "expandButton", "helpButton"}) {
+        screen.tap(button);
+        screen.settle();
+    }
+    EXPECT_FALSE(rackCard->isDraggable());
+    screen.tap("Okay");
+    screen.settle();
+    EXPECT_TRUE(rackCard->isDraggable());
+
+    screen.dragToCell("*", 8, 9);
+    screen.settle();
+    screen.tap("handsGuideButton");
+    screen.settle();
+    ASSERT_TRUE(screen.shows("Poker Hands Guide"));
+    screen.tap("Okay");
+    screen.settle();
+    EXPECT_FALSE(rackCard->isDraggable());
+    ASSERT_TRUE(screen.shows(TessaroCopyConstants::JOKER_PANEL_INSTRUCTION));
+    screen.tap("Okay");
+    screen.settle();
+    EXPECT_TRUE(rackCard->isDraggable());
 }
 
 }  // namespace
