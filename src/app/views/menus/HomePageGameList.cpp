@@ -10,6 +10,7 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
