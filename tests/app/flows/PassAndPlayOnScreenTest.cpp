@@ -258,7 +258,6 @@ TEST_F(PassAndPlayOnScreen, AWholeGameIsPlayedByTouch) {
     EXPECT_NE(find<EndOfGamePanel>(), nullptr);
     EXPECT_TRUE(showsPart("Ann"));
     expectTheBoardsShowTheGame();
-    saveScreenshot("/tmp/gamepage-wholegame-end.png");
 }
 
 }  // namespace

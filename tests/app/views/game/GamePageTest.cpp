@@ -261,7 +261,6 @@ TEST_F(GamePageTest, TheSwapPanelTakesNoMoreCardsThanTheBagHolds) {
 
     tap(*findAll<Card>(*find<SwapCardsPanel>()).front());
     settle();
-    saveScreenshot("/tmp/gp-swap.png");
     tap("Okay");
     settle();
     EXPECT_THAT(movesSent(), ElementsAre("swapCards 5D 7C 8C"));
@@ -298,7 +297,6 @@ TEST_F(GamePageTest, TheOpponentsMoveFliesInAfterOkayAndTheOwnAtOnce) {
     next.cardsOnBoard = cards("7C@9,9");
     update(next, moveOf("play", "7C@9,9"));
     settle();
-    saveScreenshot("/tmp/gp-fly.png");
     EXPECT_TRUE(shows("Anna played the following cards"));
     EXPECT_TRUE(shows("It is now your turn") || shows("Anna scored 0 points"));
     EXPECT_NE(cardsOn(page->smallBoard()), cardsOfTheGame()) << "it waits for Okay";
