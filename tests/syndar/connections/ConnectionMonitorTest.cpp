@@ -68,6 +68,16 @@ TEST_F(ConnectionMonitorTest, ARestartForgetsOpenHeartbeatsButNotTheirCount) {
     EXPECT_TRUE(scheduler.isIdle());
 }
 
+TEST_F(ConnectionMonitorTest, AHeartbeatStartedWhileClosedStopsAtItsFirstTick) {
+    syndar.disconnect();
+    takeSent();
+    monitor.enableHeartbeat();
+    scheduler.advance(10s);
+    EXPECT_EQ(takeSent(), Frames{});
+    EXPECT_THAT(takeLog(), HasSubstr("[CONNECTION_MONITOR] Syndar is not connected. Stopping heartbeat."));
+    EXPECT_TRUE(scheduler.isIdle());
+}
+
 TEST_F(ConnectionMonitorTest, RefusesSettingsOutOfRange) {
     monitor.setHeartbeatFrequency(19ms);
     monitor.setConnectionTimeout(0ms);

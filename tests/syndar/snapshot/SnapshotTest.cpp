@@ -66,10 +66,14 @@ TEST_F(Snapshots, ListsHoldWhatTheServerAnswered) {
 }
 
 TEST_F(Snapshots, ManifestsHoldWhatTheServerAnswered) {
+    EXPECT_EQ(RoomSnapshot("r").getRoomID(), std::nullopt);
+    EXPECT_EQ(ClientSnapshot("7").getAttribute("hat"), std::nullopt);
     const auto room =
         load<RoomSnapshot>({"u55", "r", "pw", "1363"},
                            {"u54", "r", "12", "0", "topic|cards", "7", "ann", "0", "", "", "8", "", "1", "", ""}, "r",
                            "pw", UpdateLevels{});
+    EXPECT_EQ(room->getRoomID(), "r");
+    EXPECT_EQ(room->getAttribute("topic"), "cards");
     EXPECT_EQ(room->getAttributes(), (AttributeMap{{"topic", "cards"}}));
     EXPECT_EQ(room->getNumOccupants(), 12);
     EXPECT_EQ(room->getNumObservers(), 1);
@@ -82,10 +86,15 @@ TEST_F(Snapshots, ManifestsHoldWhatTheServerAnswered) {
     EXPECT_EQ(client->getOccupiedRoomIDs(), (Texts{"a", "b"}));
     EXPECT_EQ(client->getObservedRoomIDs(), Texts{});
     EXPECT_EQ(client->getAttributes(), (AttributeMap{{"hat", "red"}, {"a.seat", "1"}}));
+    EXPECT_EQ(client->getAttribute("seat", "a"), "1");
+    EXPECT_EQ(client->getAttribute("coins"), std::nullopt) << "an account's attribute";
 
     const auto account =
         load<AccountSnapshot>({"u100", "ann"}, {"u104", "", "ann", "", "", "hat|red|4|coins|5|12"}, "ann");
     EXPECT_EQ(account->getAttributes(), (AttributeMap{{"coins", "5"}}));
+    EXPECT_EQ(account->getUserID(), "ann");
+    EXPECT_EQ(account->getAttribute("coins"), "5");
+    EXPECT_EQ(account->getAttribute("hat"), std::nullopt) << "a client's attribute";
 
     receive({"u115", "2", "7", "SUCCESS"});
     receive({"u116", "3", "ann", "SUCCESS"});
