@@ -41,18 +41,6 @@ struct CreateGameTest : Test, support::AppFixture {
         tap(Copy::BUTTON_TEXT_SUBMIT);
         settle();
     }
-
-    /// The pass-and-play entry's button, which shares its text with a game entry.
-    void tapPassAndPlay() {
-        for (const auto& button : findAll<Button>()) {
-            if (button->text() == Copy::HOME_PAGE_PASS_AND_PLAY && !std::dynamic_pointer_cast<GameButton>(button)) {
-                tap(*button);
-                settle();
-                return;
-            }
-        }
-        FAIL() << "No Pass & Play button";
-    }
 };
 
 TEST_F(CreateGameTest, AModeShowsItsBoxAndDimsTheOthers) {
@@ -203,7 +191,8 @@ TEST_F(CreateGameTest, PassAndPlayAsksForTwoNamesAlsoOffline) {
     tap(Copy::HOME_PAGE_CREATE_GAME);
     EXPECT_EQ(find<HomePage>()->currentPage(), HomePage::Screen::MainMenu);
 
-    tapPassAndPlay();
+    tap(Copy::HOME_PAGE_PASS_AND_PLAY);
+    settle();
     EXPECT_TRUE(showsPart(Copy::PASS_AND_PLAY_PLAYER_ONE_NAME_ENTRY));
     EXPECT_EQ(find<MobileInputTextField>()->text(), "Ada");
     tap(Copy::BUTTON_TEXT_SUBMIT);
@@ -211,7 +200,8 @@ TEST_F(CreateGameTest, PassAndPlayAsksForTwoNamesAlsoOffline) {
     tap(Copy::BUTTON_TEXT_CANCEL);
     settle();
 
-    tapPassAndPlay();
+    tap(Copy::HOME_PAGE_PASS_AND_PLAY);
+    settle();
     EXPECT_TRUE(showsPart(Copy::PASS_AND_PLAY_PLAYER_ONE_NAME_ENTRY));
     typeIntoPanel("Ada L");
     tap(Copy::BUTTON_TEXT_SUBMIT);

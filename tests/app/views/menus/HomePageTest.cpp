@@ -5,6 +5,7 @@
 #include "app/events/CreateGameEvent.h"
 #include "app/events/FacebookPostEvent.h"
 #include "app/events/GameListEvent.h"
+#include "app/events/JoinOrLeaveRoomEvent.h"
 #include "support/app/AppFixture.h"
 #include "support/app/GameRecords.h"
 
@@ -130,6 +131,21 @@ TEST_F(HomePageTest, ATappedGameIsJoinedAndARefusalForCoinsIsShown) {
     tap(Copy::BUTTON_TEXT_OKAY);
     settle();
     EXPECT_FALSE(shows(Copy::CANT_AFFORD_GAME));
+}
+
+TEST_F(HomePageTest, AGameOnTheDeviceOpensOffline) {
+    startOffline();
+    send(CreateGameEvent(CreateGameEvent::CREATE_GAME, PASS_AND_PLAY_GAME, 0, "Eve", "Ada"));
+    ASSERT_EQ(currentPage(), PageEvent::GAME_PAGE);
+    send(JoinOrLeaveRoomEvent(JoinOrLeaveRoomEvent::LEAVE_ROOM));
+    send(PageEvent(PageEvent::BACK_PAGE));
+    settle();
+    ASSERT_THAT(labels(), ElementsAre(Copy::HOME_PAGE_PASS_AND_PLAY_GAME));
+
+    // The page goes while its entry is still being tapped.
+    tapInMenu(*entries().front());
+    EXPECT_EQ(currentPage(), PageEvent::GAME_PAGE);
+    EXPECT_EQ(find<HomePage>(), nullptr);
 }
 
 TEST_F(HomePageTest, AFinishedGameIsDeletedOnceConfirmed) {
