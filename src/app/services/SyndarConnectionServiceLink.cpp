@@ -139,7 +139,9 @@ void SyndarConnectionService::closeLinkOnPurpose() {
         forgetAccount();
     }
     _leaderboardRequests.clear();
-    _syndarInstance->disconnect();
+    if (_syndarInstance->getConnectionManager().getConnectionState() != syndar::ConnectionState::NOT_CONNECTED) {
+        _syndarInstance->disconnect();
+    }
 }
 
 void SyndarConnectionService::handleDisconnection() {
