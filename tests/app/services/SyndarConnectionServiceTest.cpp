@@ -153,7 +153,12 @@ TEST_P(GatewayAccounts, AreCreatedLoggedInAndOutAndChangePasswords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTransports, GatewayAccounts, testing::Values(Transport::Socket, Transport::Http));
+std::string nameOf(Transport transport) {
+    return transport == Transport::Socket ? "OverTheSocket" : "OverHttp";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTransports, GatewayAccounts, testing::Values(Transport::Socket, Transport::Http),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(GatewayTest, ALoginElsewhereClosesTheFirstLinkAndOnlyTheServerMaySaySo) {
     auto first = device();
@@ -292,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(EachMode, GatewayGame,
                          testing::Values(GameCase{TessaroGameConstants::FRIENDLY_GAME, 0, Transport::Socket, 98, 98},
                                          GameCase{TessaroGameConstants::RANKED_GAME, 5, Transport::Socket, 103, 95},
                                          GameCase{TessaroGameConstants::ADRENALINE_GAME, 10, Transport::Http, 106,
-                                                  90}));
+                                                  90}),
+                         [](const auto& info) { return std::string(info.param.mode) + nameOf(info.param.transport); });
 
 TEST_F(GatewayTest, InvitesByEmailAddressAndByFacebookID) {
     auto ada = player("ada");
@@ -434,9 +440,18 @@ TEST_F(GatewayTest, NoRequestWaitsForGoodOnALostLink) {
     EXPECT_FALSE(ada->service().changePassword("newer"));
     EXPECT_THAT(bea->eventsAfter(200ms), Not(Contains("chatUpdateEventChatUpdate")));
 
+    // With nobody logged in, a logout leaves the link as it is, and its loss is still heard.
+    auto cy = device();
+    cy->service().connect();
+    cy->next(ConnectionServiceEvent::CONNECTION_ESTABLISHED);
+    cy->service().logout("", "");
+    EXPECT_TRUE(cy->service().isConnected());
+
     server.kill();
-    bea->next(ConnectionServiceEvent::SERVER_KILL_CONNECT);
-    EXPECT_FALSE(bea->service().isConnected());
+    for (auto* gateway : {bea.get(), cy.get()}) {
+        gateway->next(ConnectionServiceEvent::SERVER_KILL_CONNECT);
+        EXPECT_FALSE(gateway->service().isConnected());
+    }
 }
 
 TEST_F(GatewayTest, ATurnThatCannotBeSentLowersTheDial) {
