@@ -425,6 +425,35 @@ TEST_F(GamePageTest, DestroyingThePageMidFlightLeavesNothingRunning) {
     SUCCEED();
 }
 
+TEST_F(GamePageTest, AGameInPreparationWaitsForItsOpponent) {
+    GameVO ranked = onlineGame();
+    ranked.gameState = TessaroGameConstants::GAMESTATE_PREPARING;
+    ranked.gameMode = TessaroGameConstants::RANKED_GAME;
+    open(ranked);
+    EXPECT_TRUE(shows(Copy::CANCEL_PANEL_WAITING_FOR_PLAYER));
+    EXPECT_FALSE(find("Menu"));
+
+    GameVO friendly = ranked;
+    friendly.gameMode = TessaroGameConstants::FRIENDLY_GAME;
+    open(friendly);
+    EXPECT_NE(find("Menu"), nullptr);
+    EXPECT_TRUE(page->rack().blockInteraction());
+    doubleTap(cellCentre(8, 4));
+    settle();
+    EXPECT_FALSE(page->isZoomedIn());
+    tap("Cancel");
+    EXPECT_EQ(events.back(), "cancelGame");
+
+    GameVO joined = onlineGame();
+    joined.opponentName = "Anna";
+    update(joined, std::nullopt);
+    settle();
+    EXPECT_FALSE(shows(Copy::CANCEL_PANEL_WAITING_FOR_PLAYER));
+    EXPECT_TRUE(shows("Anna"));
+    EXPECT_FALSE(page->rack().blockInteraction());
+    expectTheBoardsShowTheGame();
+}
+
 TEST(GamePageTexts, NamesCardsAndPossessives) {
     EXPECT_EQ(GamePage::formatCardAsString(card("AS")), "Ace of Spades");
     EXPECT_EQ(GamePage::formatCardAsString(card("10H")), "10 of Hearts");
