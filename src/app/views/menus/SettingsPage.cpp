@@ -88,15 +88,21 @@ void SettingsPage::addedToStage() {
     buildPanels();
 }
 
+double SettingsPage::addHeading(platform::Sprite& panel, std::string_view text, double size, double height,
+                                double top) {
+    const double scale = scaleFactor();
+    const auto heading = makeGameText(_panelWidth, height * scale, text, std::trunc(size * scale));
+    heading->setPosition(_panelBackground->x(), top);
+    heading->setTouchable(false);
+    panel.addChild(heading);
+    return heading->bounds().bottom();
+}
+
 double SettingsPage::addTitle(platform::Sprite& panel, double top) {
     const double scale = scaleFactor();
-    const auto title = makeGameText(_panelWidth, TITLE_HEIGHT * scale, TITLE, std::trunc(TITLE_SIZE * scale));
-    title->setPosition(_panelBackground->x(), top);
-    title->setTouchable(false);
-    panel.addChild(title);
-
+    const double titleBottom = addHeading(panel, TITLE, TITLE_SIZE, TITLE_HEIGHT, top);
     _divider = uiFactory().getImage(IUITextureFactory::DIVIDER);
-    _divider->setPosition((stageWidth() - _divider->width()) / 2, title->bounds().bottom() + DIVIDER_GAP * scale);
+    _divider->setPosition((stageWidth() - _divider->width()) / 2, titleBottom + DIVIDER_GAP * scale);
     _divider->setTouchable(false);
     panel.addChild(_divider);
     return _divider->y();
@@ -122,13 +128,9 @@ double SettingsPage::addAccountButtons(platform::Sprite& panel, double dividerTo
 
 double SettingsPage::addColourButtons(platform::Sprite& panel, double top) {
     const double scale = scaleFactor();
-    const auto label = makeGameText(_panelWidth, LABEL_HEIGHT * scale, COLOUR_LABEL, std::trunc(LABEL_SIZE * scale));
-    label->setPosition(_panelBackground->x(), top);
-    label->setTouchable(false);
-    panel.addChild(label);
-
+    const double labelBottom = addHeading(panel, COLOUR_LABEL, LABEL_SIZE, LABEL_HEIGHT, top);
     const double height = COLOUR_BUTTON_HEIGHT * scale;
-    double centre = label->bounds().bottom() + height / 2;
+    double centre = labelBottom + height / 2;
     for (std::size_t index = 0; index < COLOURS.size(); ++index) {
         const bool isCurrent = COLOURS[index].value == _currentColour;
         auto button = panel.addNew<ColouredButton>(uiFactory(), scale, COLOURS[index].name, COLOUR_BUTTON_WIDTH,

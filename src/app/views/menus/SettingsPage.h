@@ -45,7 +45,8 @@ public:
 private:
     void addedToStage() override;
 
-    /// Each adds under the one before, and returns the bottom of what it added.
+    /// Each adds under the one before, and returns the bottom of what it added. Sizes are in design pixels.
+    double addHeading(platform::Sprite& panel, std::string_view text, double size, double height, double top);
     double addTitle(platform::Sprite& panel, double top);
     double addAccountButtons(platform::Sprite& panel, double dividerTop);
     double addColourButtons(platform::Sprite& panel, double top);

@@ -27,7 +27,7 @@ constexpr double PAIR_PADDING = 30;
 /// Where a row's name begins, after its place.
 constexpr double TAB_STOP = 80;
 
-/// In screen pixels, as the page has always laid them out.
+/// In screen pixels, whatever the scale.
 constexpr double TITLE_INSET = 12.5;
 constexpr double COLUMN_INSET = 25;
 
