@@ -14,10 +14,12 @@
 #include "support/server/ServerProcess.h"
 #include "support/server/WireClient.h"
 #include "support/tessaro/FindPlay.h"
+#include "syndar/MessageManager.h"
 #include "syndar/Syndar.h"
 #include "syndar/clients/IClient.h"
 #include "syndar/connections/ConnectionManager.h"
 #include "syndar/rooms/Room.h"
+#include "syndar/rooms/RoomManager.h"
 #include "tessaro/constants/TessaroGameConstants.h"
 
 #include <gmock/gmock.h>
@@ -475,6 +477,44 @@ TEST_F(GatewayTest, AJoinResultDoesNotTakeThePlayerFromALocalGame) {
     ada->openLocalGame();
     EXPECT_THAT(ada->eventsAfter(500ms), Not(Contains("joinsGame")));
     EXPECT_FALSE(ada->service().currentRoom());
+    const auto& rooms = ada->service().syndarInstance()->getRoomManager();
+    OnlineGateway::waitFor([&] { return rooms.getRooms().empty(); }, "the game's room to be left");
+}
+
+TEST_F(GatewayTest, AnAnswerThatNoFlowKnowsLowersTheDial) {
+    auto ada = player("ada");
+    const struct {
+        std::function<void(IServerConnectionService&)> request;
+        std::string_view answerName;
+        std::string answer;
+    } cases[] = {
+        {[](auto& service) { service.createAccountWithEmailAddress(addressOf("cy"), "cyril", PASSWORD); },
+         "MESSAGE_accountCreatedOnServer", "<reply><message type='createAccountResult'/></reply>"},
+        {[](auto& service) { service.createGame(TessaroGameConstants::FRIENDLY_GAME, 0, "", ""); },
+         "MESSAGE_roomCouldNotBeCreated", "<r><message type='error'><errorCode>299</errorCode></message></r>"},
+        {[](auto& service) { service.requestFullGameList(); }, "MESSAGE_receivedListOfGames", "<r><message>"},
+    };
+    for (const auto& [request, answerName, answer] : cases) {
+        ada->forgetEvents();
+        request(ada->service());
+        // The answer is handed over before the server's own can arrive.
+        const std::string arguments[] = {answer};
+        ada->service().syndarInstance()->getMessageManager().notifyMessageListeners(
+            {.name = answerName, .arguments = arguments});
+        EXPECT_THAT(ada->events(), Contains("loadFailedZomg")) << answerName;
+        EXPECT_FALSE(ada->showsDial()) << answerName;
+        EXPECT_THAT(ada->eventsAfter(300ms),
+                    Not(testing::AnyOf(Contains("accountCreationSuccess"), Contains("joinsGame"),
+                                       Contains("recievedGameList"))))
+            << answerName;
+    }
+}
+
+TEST_F(GatewayTest, AJoinThatTheServerRefusesLowersTheDial) {
+    auto ada = player("ada");
+    ada->service().joinGame("game_404");
+    ada->next(LoadingStatusEvent::FAILED);
+    EXPECT_THAT(ada->events(), Not(Contains("joinsGame")));
 }
 
 TEST(GatewayCoins, ASearchBeyondThePlayersMeansIsRefused) {
