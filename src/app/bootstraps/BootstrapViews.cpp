@@ -1,5 +1,6 @@
 #include "app/bootstraps/BootstrapViews.h"
 
+#include "app/mediators/CreditsPageMediator.h"
 #include "app/mediators/DisconnectionPanelMediator.h"
 #include "app/mediators/GamePageMediator.h"
 #include "app/mediators/HomePageMediator.h"
@@ -12,7 +13,6 @@
 #include "app/modules/pagecontroller/BasePageMediator.h"
 #include "app/views/DisconnectionPanel.h"
 #include "app/views/FirstTimeLoadingPage.h"
-#include "app/views/menus/TessaroCreditsPage.h"
 #include "app/views/panels/LoadingPanel.h"
 #include "platform/injection/MediatorMap.h"
 
@@ -20,17 +20,16 @@ namespace tessaro {
 
 BootstrapViews::BootstrapViews(platform::MediatorMap& mediators) {
     mediators.mapView<FirstTimeLoadingPage, BasePageMediator>();
-    mediators.mapView<LoadingPanel, LoadingPanelMediator>();
-    mediators.mapView<GamePage, GamePageMediator>();
-    mediators.mapView<DisconnectionPanel, DisconnectionPanelMediator>();
     mediators.mapView<HeaderPlayerInfoView, PlayerDetailsHeaderMediator>();
+    mediators.mapView<LoadingPanel, LoadingPanelMediator>();
+    mediators.mapView<DisconnectionPanel, DisconnectionPanelMediator>();
     mediators.mapView<LoginPage, LoginPageMediator>();
+    mediators.mapView<HomePage, HomePageMediator>();
+    mediators.mapView<GamePage, GamePageMediator>();
     mediators.mapView<InviteByFacebookPage, InviteFriendByFacebookMediator>();
     mediators.mapView<SettingsPage, SettingsPageMediator>();
-    // The credits page sends nothing but its header's navigation.
-    mediators.mapView<TessaroCreditsPage, BasePageMediator>();
+    mediators.mapView<TessaroCreditsPage, CreditsPageMediator>();
     mediators.mapView<StatsPage, StatsPageMediator>();
-    mediators.mapView<HomePage, HomePageMediator>();
 }
 
 }  // namespace tessaro

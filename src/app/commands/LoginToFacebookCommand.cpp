@@ -23,6 +23,8 @@ void LoginToFacebookCommand::execute(const FacebookLoginEvent& /*event*/) {
 void LoginToFacebookCommand::onSignedIn(bool isSignedIn) {
     _mappings.mapResumeHandling();
     if (isSignedIn) {
+        // The sign-in has taken the player out of the app, and the friends check is still to come.
+        dispatch(LoadingStatusEvent(LoadingStatusEvent::START));
         checkFriends();
     } else {
         fail();

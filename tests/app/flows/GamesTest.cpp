@@ -125,6 +125,16 @@ TEST_F(GamesTest, ALateUpdateOfAnotherGameReachesNeitherTheModelNorThePage) {
     EXPECT_FALSE(wasHeard);
 }
 
+TEST_F(GamesTest, ALocalGameIsPlayedUnderTheNameGivenForItsFirstPlayer) {
+    send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::PASS_AND_PLAY_GAME, 0, "Bob", "Ann"));
+    ASSERT_EQ(currentPage(), PageEvent::GAME_PAGE);
+    EXPECT_TRUE(shows("Ann"));
+    EXPECT_FALSE(shows("Ada"));
+
+    server().openGame(onlineGame("game1"));
+    EXPECT_TRUE(shows("Ada"));
+}
+
 TEST_F(GamesTest, TheBackKeyLeavesTheGameOnce) {
     pressKey(support::Key::Escape);
     server().openGame(onlineGame("game1"));

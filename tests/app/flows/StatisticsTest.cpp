@@ -2,6 +2,7 @@
 #include "app/models/IUserStatsModel.h"
 #include "app/services/IUserDetailsService.h"
 #include "support/app/AppFixture.h"
+#include "tessaro/constants/TessaroGameConstants.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,16 @@ TEST_F(StatisticsTest, TheServerIsAskedOnlyWhileThereAreNoneAndItsEmptyRecordCou
     EXPECT_THAT(server().callsTo("updateUserStats"), SizeIs(1));
     EXPECT_EQ(get<IUserStatsModel>().userStats(), playerStats());
     EXPECT_EQ(get<IUserDetailsService>().userStatsVO(), playerStats());
+}
+
+TEST_F(StatisticsTest, PagesThatShowTheStatisticsOpenBeforeAnyHaveCome) {
+    startLoggedIn(UserStatsVO{});
+    ASSERT_FALSE(get<IUserStatsModel>().hasUserStats());
+
+    send(PageEvent(PageEvent::STATS_PAGE));
+    EXPECT_EQ(currentPage(), PageEvent::STATS_PAGE);
+    server().openGame({.gameID = "game1", .gameMode = std::string(TessaroGameConstants::FRIENDLY_GAME)});
+    EXPECT_EQ(currentPage(), PageEvent::GAME_PAGE);
 }
 
 TEST_F(StatisticsTest, TheAllTimeLeaderboardIsServedForFiveMinutesFromItsLastReceipt) {
