@@ -4,9 +4,9 @@
 #include "app/services/PassAndPlayConnectionService.h"
 #include "app/services/SyndarConnectionService.h"
 #include "app/vos/IServerSettingsVO.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/HttpClient.h"
 #include "platform/runtime/LocalStores.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scheduler.h"
 

@@ -109,8 +109,8 @@ void SyndarConnectionService::checkEmailCallback(const std::string& text) {
     }
     const AccountDetails details(document);
     if (*result == "true") {
-        dispatch(LoginEvent(LoginEvent::RESPONSE_EMAIL_CHECKED, details.userName, "", details.emailAddress,
-                            details.userID));
+        dispatch(
+            LoginEvent(LoginEvent::RESPONSE_EMAIL_CHECKED, details.userName, "", details.emailAddress, details.userID));
     } else {
         dispatch(AccountCreationEvent(AccountCreationEvent::GOTO_ACCOUNT_CREATION, "", details.userName, "",
                                       details.emailAddress));
@@ -196,11 +196,9 @@ void SyndarConnectionService::createAccountWithEmailAddress(std::string_view ema
         return;
     }
     dispatch(LoadingStatusEvent(LoadingStatusEvent::START));
-    _server->sendModuleMessage(USER_MODULE, "createAccountFromEmailAddress",
-                               {{"emailAddress", emailAddress},
-                                {"userName", userName},
-                                {"password", password},
-                                {"ipadVersion", "false"}});
+    _server->sendModuleMessage(
+        USER_MODULE, "createAccountFromEmailAddress",
+        {{"emailAddress", emailAddress}, {"userName", userName}, {"password", password}, {"ipadVersion", "false"}});
     listen(TessaroMessageEvents::MESSAGE_TYPE_ACCOUNT_CREATED_ON_SERVER,
            &SyndarConnectionService::createAccountCallback);
 }
@@ -229,8 +227,8 @@ void SyndarConnectionService::createAccountCallback(const std::string& text) {
     }
     const AccountDetails details(document);
     if (*result == "true") {
-        dispatch(AccountCreationEvent(AccountCreationEvent::ACCOUNT_CREATION_SUCCESS, details.userID,
-                                      details.userName, "", details.emailAddress));
+        dispatch(AccountCreationEvent(AccountCreationEvent::ACCOUNT_CREATION_SUCCESS, details.userID, details.userName,
+                                      "", details.emailAddress));
         return;
     }
     const XmlElement error = GameXMLCodec::section(document, "error");

@@ -42,8 +42,7 @@ TEST_F(OnlineTest, ANewAccountReachesTheHomePage) {
     send(AccountCreationEvent(AccountCreationEvent::CREATE_ACCOUNT_EMAIL, "", "AdaLove", "opensesame",
                               "ada@example.com"));
     ASSERT_TRUE(reaches([&] { return !created.empty(); }));
-    ASSERT_TRUE(reaches([this] { return currentPage() == PageEvent::HOME_PAGE && !showsDial(); }))
-        << currentPage();
+    ASSERT_TRUE(reaches([this] { return currentPage() == PageEvent::HOME_PAGE && !showsDial(); })) << currentPage();
     EXPECT_TRUE(isOnlineServiceBound());
     EXPECT_TRUE(get<IServerConnectionService>().isConnected());
 }

@@ -1,4 +1,5 @@
 #include "app/services/GameXMLCodec.h"
+
 #include "support/tessaro/CardText.h"
 
 #include <gmock/gmock.h>
@@ -79,13 +80,13 @@ TEST(GameXMLCodec, NamesEachHandByTheRulesCode) {
     const struct {
         std::string_view wire, code;
     } cases[] = {
-        {"HAND_PAIR", "PA"},     {"HAND_TWO_PAIRS", "TP"}, {"HAND_THREES", "3x"},         {"HAND_FULL_HOUSE", "FH"},
-        {"HAND_FOURS", "4x"},    {"HAND_FLUSH", "FL"},     {"HAND_FIVES", "5x"},          {"HAND_STRAIGHT", "ST"},
+        {"HAND_PAIR", "PA"},           {"HAND_TWO_PAIRS", "TP"},   {"HAND_THREES", "3x"}, {"HAND_FULL_HOUSE", "FH"},
+        {"HAND_FOURS", "4x"},          {"HAND_FLUSH", "FL"},       {"HAND_FIVES", "5x"},  {"HAND_STRAIGHT", "ST"},
         {"HAND_STRAIGHT_FLUSH", "SF"}, {"HAND_ROYAL_FLUSH", "RF"}, {"hand_pair", "--"},
     };
     for (const auto& [wire, code] : cases) {
-        const auto hands = GameXMLCodec::parseXMLToVectorOfHandVO(
-            parsed("<hands><hand type='" + std::string(wire) + "'/></hands>"));
+        const auto hands =
+            GameXMLCodec::parseXMLToVectorOfHandVO(parsed("<hands><hand type='" + std::string(wire) + "'/></hands>"));
         ASSERT_EQ(hands.size(), 1U);
         EXPECT_EQ(hands[0].type, code) << wire;
     }

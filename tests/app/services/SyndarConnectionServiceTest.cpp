@@ -35,7 +35,6 @@ using namespace std::chrono_literals;
 using support::OnlineGateway;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 enum class Transport { Socket, Http };
@@ -169,8 +168,8 @@ TEST_F(GatewayTest, ALoginElsewhereClosesTheFirstLinkAndOnlyTheServerMaySaySo) {
 
     // Another client sends the server's message under the server's name.
     support::WireClient stranger(server.port());
-    stranger.send("u2", {"MESSAGE_UserLoggedInElseWhere", first->service().syndarInstance()->self()->getClientID(),
-                         "", "<forged/>"});
+    stranger.send("u2", {"MESSAGE_UserLoggedInElseWhere", first->service().syndarInstance()->self()->getClientID(), "",
+                         "<forged/>"});
     stranger.drain();
     EXPECT_THAT(first->eventsAfter(300ms), Not(Contains("userLoggedInElseWhere")));
     EXPECT_TRUE(first->service().isConnected());
@@ -298,8 +297,7 @@ TEST_P(GatewayGame, IsPlayedFromTheSearchToTheLastMoveAndTheCoins) {
 INSTANTIATE_TEST_SUITE_P(EachMode, GatewayGame,
                          testing::Values(GameCase{TessaroGameConstants::FRIENDLY_GAME, 0, Transport::Socket, 98, 98},
                                          GameCase{TessaroGameConstants::RANKED_GAME, 5, Transport::Socket, 103, 95},
-                                         GameCase{TessaroGameConstants::ADRENALINE_GAME, 10, Transport::Http, 106,
-                                                  90}),
+                                         GameCase{TessaroGameConstants::ADRENALINE_GAME, 10, Transport::Http, 106, 90}),
                          [](const auto& info) { return std::string(info.param.mode) + nameOf(info.param.transport); });
 
 TEST_F(GatewayTest, InvitesByEmailAddressAndByFacebookID) {
@@ -318,8 +316,8 @@ TEST_F(GatewayTest, InvitesByEmailAddressAndByFacebookID) {
     ada->next(CreateGameEvent::EMAIL_NOT_LINKED_TO_TESSARO_ACCOUNT);
 
     for (const auto invite : {+[](OnlineGateway& host) {
-                                  host.service().inviteViaEmail(TessaroGameConstants::FRIENDLY_GAME,
-                                                                addressOf("bea"), 0);
+                                  host.service().inviteViaEmail(TessaroGameConstants::FRIENDLY_GAME, addressOf("bea"),
+                                                                0);
                               },
                               +[](OnlineGateway& host) {
                                   host.service().createGame(TessaroGameConstants::FRIENDLY_GAME, 0, "5551234", "");
@@ -503,9 +501,8 @@ TEST_F(GatewayTest, AnAnswerThatNoFlowKnowsLowersTheDial) {
             {.name = answerName, .arguments = arguments});
         EXPECT_THAT(ada->events(), Contains("loadFailedZomg")) << answerName;
         EXPECT_FALSE(ada->showsDial()) << answerName;
-        EXPECT_THAT(ada->eventsAfter(300ms),
-                    Not(testing::AnyOf(Contains("accountCreationSuccess"), Contains("joinsGame"),
-                                       Contains("recievedGameList"))))
+        EXPECT_THAT(ada->eventsAfter(300ms), Not(testing::AnyOf(Contains("accountCreationSuccess"),
+                                                                Contains("joinsGame"), Contains("recievedGameList"))))
             << answerName;
     }
 }

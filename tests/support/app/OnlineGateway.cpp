@@ -100,11 +100,7 @@ const platform::Event& OnlineGateway::awaitNext(std::string_view type) {
 
 bool OnlineGateway::hears(std::string_view type, std::chrono::milliseconds patience) {
     const auto taken = _taken.contains(type) ? _taken.find(type)->second : 0;
-    return waitUntil(
-        [&] {
-            return static_cast<std::size_t>(std::ranges::count(_types, type)) > taken;
-        },
-        patience);
+    return waitUntil([&] { return static_cast<std::size_t>(std::ranges::count(_types, type)) > taken; }, patience);
 }
 
 std::vector<std::string> OnlineGateway::eventsAfter(std::chrono::milliseconds duration) {
