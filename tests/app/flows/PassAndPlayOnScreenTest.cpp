@@ -43,9 +43,7 @@ struct PassAndPlayOnScreen : testing::Test, support::AppFixture {
         return *shown;
     }
     const CardList& moverRack() const { return orEmpty(game().isMyTurn ? game().playersRack : game().opponentRack); }
-    const CardList& waitingRack() const {
-        return orEmpty(game().isMyTurn ? game().opponentRack : game().playersRack);
-    }
+    const CardList& waitingRack() const { return orEmpty(game().isMyTurn ? game().opponentRack : game().playersRack); }
 
     CardList boardCards() const {
         CardList lying;
@@ -81,9 +79,8 @@ struct PassAndPlayOnScreen : testing::Test, support::AppFixture {
             return;
         }
         for (int row = 0; row < TessaroRules::BOARD_SLATES_IN_Y; ++row) {
-            const bool free = std::ranges::none_of(page().currentlyLaidCards(), [&](const CardVO& laid) {
-                return laid.y == row || laid.y == row + 1;
-            });
+            const bool free = std::ranges::none_of(
+                page().currentlyLaidCards(), [&](const CardVO& laid) { return laid.y == row || laid.y == row + 1; });
             const Point point = cellCentre(8, row);
             if (free && point.y > 100 && point.y < 600) {
                 doubleTap(point);
@@ -206,9 +203,8 @@ TEST_F(PassAndPlayOnScreen, AWholeGameIsPlayedByTouch) {
         const bool holdsJoker = std::ranges::any_of(rack, &CardVO::isJoker);
         const CardList lying = boardCards();
         const auto namedJoker = std::ranges::find_if(lying, [&](const CardVO& card) {
-            return card.isJoker && std::ranges::any_of(rack, [&](const CardVO& held) {
-                       return !held.isJoker && held.hasFaceOf(card);
-                   });
+            return card.isJoker &&
+                   std::ranges::any_of(rack, [&](const CardVO& held) { return !held.isJoker && held.hasFaceOf(card); });
         });
         if (!done.contains("restart") && turn == 3) {
             restart();

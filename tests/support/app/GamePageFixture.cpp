@@ -38,17 +38,19 @@ void GamePageFixture::reopen(const std::optional<MoveVO>& lastMove) {
 
 void GamePageFixture::showPage(const std::optional<MoveVO>& lastMove, bool isFacebookUser) {
     page = std::make_shared<GamePage>(cardFactory(), slateFactory(), uiFactory(), scale(), stageWidth(), stageHeight(),
-                                      grid, game, playerName, "Novice", lastMove, false,
-                                      _isTallScreen, stageHeight(), isFacebookUser);
+                                      grid, game, playerName, "Novice", lastMove, false, _isTallScreen, stageHeight(),
+                                      isFacebookUser);
     page->addEventListener(GameUpdateEvent::TAKE_TURN, &stage, [this](const GameUpdateEvent& event) {
         events.emplace_back(event.type());
         moves.push_back(*event.moveVO);
     });
     for (const auto type : {LoadingStatusEvent::START, LoadingStatusEvent::COMPLETE}) {
-        page->addEventListener(type, &stage, [this](const platform::Event& event) { events.emplace_back(event.type()); });
+        page->addEventListener(type, &stage,
+                               [this](const platform::Event& event) { events.emplace_back(event.type()); });
     }
     for (const auto type : {PageEvent::BACK_PAGE}) {
-        page->addEventListener(type, &stage, [this](const platform::Event& event) { events.emplace_back(event.type()); });
+        page->addEventListener(type, &stage,
+                               [this](const platform::Event& event) { events.emplace_back(event.type()); });
     }
     page->addEventListener(GameUpdateEvent::CANCEL_GAME, &stage,
                            [this](const platform::Event& event) { events.emplace_back(event.type()); });

@@ -51,9 +51,9 @@ void eraseCardAt(std::vector<DroppedCardVO>& cards, int column, int row) {
 
 }  // namespace
 
-Board::Board(double scaleFactor, const ISlateTextureFactory& slateFactory, int windowWidth, int windowHeight,
-             Zoom zoom, const BoardGrid& grid, const ICardTextureFactory& cardFactory, bool is3GS,
-             double cardOverlaySpace, const IUITextureFactory& uiFactory)
+Board::Board(double scaleFactor, const ISlateTextureFactory& slateFactory, int windowWidth, int windowHeight, Zoom zoom,
+             const BoardGrid& grid, const ICardTextureFactory& cardFactory, bool is3GS, double cardOverlaySpace,
+             const IUITextureFactory& uiFactory)
     : _scaleFactor(scaleFactor),
       _zoom(zoom),
       _cardFactory(cardFactory),
@@ -66,10 +66,9 @@ Board::Board(double scaleFactor, const ISlateTextureFactory& slateFactory, int w
                                                      : DOUBLE_TAP_SENSITIVITY * scaleFactor);
     // Flying cards and badges show beyond the window.
     _scrollWindow->setClipContent(false);
-    _scrollWindow->addEventListener(platform::ScrollContainer::DOUBLE_TAP, this,
-                                    [this](const platform::TouchEvent& event) {
-                                        dispatchEvent(platform::TouchEvent(DOUBLE_TAP, event.touch));
-                                    });
+    _scrollWindow->addEventListener(
+        platform::ScrollContainer::DOUBLE_TAP, this,
+        [this](const platform::TouchEvent& event) { dispatchEvent(platform::TouchEvent(DOUBLE_TAP, event.touch)); });
 
     const auto bases = isLarge() ? slateFactory.largeBoardBases() : slateFactory.smallBoardBases();
     const auto borders = isLarge() ? slateFactory.largeBoardBorders() : slateFactory.smallBoardBorders();
@@ -133,7 +132,8 @@ Point Board::cellPosition(const Card& card, int column, int row) const {
 }
 
 void Board::removeCardFromBoard(int column, int row) {
-    const auto laid = std::ranges::find_if(_laidCards, [&](const auto& card) { return card.x == column && card.y == row; });
+    const auto laid =
+        std::ranges::find_if(_laidCards, [&](const auto& card) { return card.x == column && card.y == row; });
     if (laid != _laidCards.end()) {
         eraseCardAt(_laidCards, column, row);
     } else {
@@ -149,7 +149,8 @@ void Board::removeAllDroppedCardsFromBoard() {
 }
 
 std::shared_ptr<Card> Board::getCardAt(int column, int row) const {
-    const auto laid = std::ranges::find_if(_laidCards, [&](const auto& card) { return card.x == column && card.y == row; });
+    const auto laid =
+        std::ranges::find_if(_laidCards, [&](const auto& card) { return card.x == column && card.y == row; });
     return laid == _laidCards.end() ? nullptr : laid->card;
 }
 
@@ -277,7 +278,8 @@ void Board::addBadge(const RackVO& line) {
     }
     Point place = candidates.back();
     for (const Point candidate : candidates) {
-        const bool taken = std::ranges::any_of(_badges, [&](const auto& badge) { return badge->position() == candidate; });
+        const bool taken =
+            std::ranges::any_of(_badges, [&](const auto& badge) { return badge->position() == candidate; });
         if (!taken) {
             place = candidate;
             break;

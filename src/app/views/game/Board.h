@@ -55,7 +55,8 @@ public:
     /// Makes a view of the card, not draggable, and lays it on the card's cell.
     std::shared_ptr<Card> addCardToBoardFromVO(const CardVO& card, Kind kind = Kind::Laid);
     /// A fixed card takes the place of a fixed card that lay on the same cell.
-    std::shared_ptr<Card> addCardToBoard(int column, int row, const std::shared_ptr<Card>& card, Kind kind = Kind::Laid);
+    std::shared_ptr<Card> addCardToBoard(int column, int row, const std::shared_ptr<Card>& card,
+                                         Kind kind = Kind::Laid);
 
     /// Takes away the laid card on the cell, or else its fixed card.
     void removeCardFromBoard(int column, int row);

@@ -62,14 +62,14 @@ GamePage::GamePage(const ICardTextureFactory& cardFactory, const ISlateTextureFa
       _currentMove(newMove()),
       _gameIsInPrep(_gameStatus->gameState == TessaroGameConstants::GAMESTATE_PREPARING) {
     const GameVO& status = *_gameStatus;
-    _header = std::make_shared<GamePageHeaderSection>(scaleFactor, stageWidth, _playerName, playerRank,
-                                                      status.chatAllowed, GamePageHeaderSection::TimeLeft(status.timeRemainingThisTurn), uiFactory,
-                                                      is3GS);
+    _header = std::make_shared<GamePageHeaderSection>(
+        scaleFactor, stageWidth, _playerName, playerRank, status.chatAllowed,
+        GamePageHeaderSection::TimeLeft(status.timeRemainingThisTurn), uiFactory, is3GS);
     if (_gameIsInPrep) {
         _header->initialiseGamePrepHeaderValues();
     } else {
-        _header->initialiseHeaderValues(status.gameMode, status.playersScore, status.opponentName,
-                                        status.opponentRank, status.opponentScore, status.isMyTurn,
+        _header->initialiseHeaderValues(status.gameMode, status.playersScore, status.opponentName, status.opponentRank,
+                                        status.opponentScore, status.isMyTurn,
                                         GamePageHeaderSection::TimeLeft(status.timeRemainingThisTurn));
     }
     if (isOver()) {
@@ -86,10 +86,9 @@ GamePage::GamePage(const ICardTextureFactory& cardFactory, const ISlateTextureFa
     const int boardsTop = static_cast<int>(_header->height());
     const int footerHeight = _footer->visualHeight();
     const int largeBorder = static_cast<int>(Board::LARGE_BOARD_X_BORDER * scaleFactor);
-    _smallBoard = std::make_shared<Board>(scaleFactor, slateFactory, stageWidth,
-                                          stageHeight - boardsTop - footerHeight, Board::Zoom::Small, *_boardStatus,
-                                          cardFactory, is3GS, isTallScreen ? 0 : _footer->cardOverlaySpace(),
-                                          uiFactory);
+    _smallBoard = std::make_shared<Board>(scaleFactor, slateFactory, stageWidth, stageHeight - boardsTop - footerHeight,
+                                          Board::Zoom::Small, *_boardStatus, cardFactory, is3GS,
+                                          isTallScreen ? 0 : _footer->cardOverlaySpace(), uiFactory);
     _largeBoard = std::make_shared<Board>(scaleFactor, slateFactory, stageWidth - largeBorder,
                                           stageHeight - largeBorder - boardsTop - footerHeight, Board::Zoom::Large,
                                           *_boardStatus, cardFactory, is3GS, _footer->cardOverlaySpace(), uiFactory);
@@ -145,12 +144,10 @@ void GamePage::buildPanels(int chatHeight) {
 }
 
 void GamePage::buildWaitingPanel() {
-    _cancelGamePanel =
-        std::make_shared<AutoTextPanel>(scaleFactor(), stageWidth(), stageHeight(), _uiFactory, _is3GS);
+    _cancelGamePanel = std::make_shared<AutoTextPanel>(scaleFactor(), stageWidth(), stageHeight(), _uiFactory, _is3GS);
     _cancelGamePanel->addButton(Copy::CANCEL_GAME_BUTTON, PANEL_BUTTON_WIDTH, PANEL_BUTTON_HEIGHT)
-        ->addEventListener(ButtonEvent::BUTTON_CLICKED, this, [this] {
-            dispatchEvent(GameUpdateEvent(GameUpdateEvent::CANCEL_GAME, _gameStatus));
-        });
+        ->addEventListener(ButtonEvent::BUTTON_CLICKED, this,
+                           [this] { dispatchEvent(GameUpdateEvent(GameUpdateEvent::CANCEL_GAME, _gameStatus)); });
     if (_gameStatus->gameMode == TessaroGameConstants::FRIENDLY_GAME) {
         _cancelGamePanel->addButton(Copy::BACK_TO_MENU, PANEL_BUTTON_WIDTH, PANEL_BUTTON_HEIGHT)
             ->addEventListener(ButtonEvent::BUTTON_CLICKED, this, &GamePage::goBackToHomeScreen);
@@ -214,12 +211,11 @@ void GamePage::toggleBoardSize(const platform::TouchEvent& event) {
 }
 
 void GamePage::displayAlertMessage(std::string_view text) {
-    const auto alert = std::make_shared<AlertMessagePanel>(scaleFactor(), stageWidth(), stageHeight(), _uiFactory,
-                                                           _is3GS);
+    const auto alert =
+        std::make_shared<AlertMessagePanel>(scaleFactor(), stageWidth(), stageHeight(), _uiFactory, _is3GS);
     alert->setText(text);
     alert->setAlignment(AlertMessagePanel::BOTTOM);
-    alert->setAlignmentPadding(
-        static_cast<int>(_footer->visualHeight() + _rackSection->cardBounds().height / 2));
+    alert->setAlignmentPadding(static_cast<int>(_footer->visualHeight() + _rackSection->cardBounds().height / 2));
     addChild(alert);
     alert->fadeInAndDieIn(ALERT_LIFE);
     // A notice that covers a panel's buttons must not keep them from the finger.
@@ -321,8 +317,8 @@ void GamePage::destroy() {
     // What is on the page goes with it; the boards' slates are the factory's, and a board lets them go unharmed.
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
              _header, _footer, _endOfTurnPanel, _endGamePanel, _swapCardPanel, _handsGuidePanel, _helpGamePanel,
-             _cancelGamePanel, _postCompletePanel, _currentAlertPanel.lock(), _jokerPanel,
-             _chatPanel, _question, _smallBoard, _largeBoard}) {
+             _cancelGamePanel, _postCompletePanel, _currentAlertPanel.lock(), _jokerPanel, _chatPanel, _question,
+             _smallBoard, _largeBoard}) {
         if (part) {
             part->dispose();
         }

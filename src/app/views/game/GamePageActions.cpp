@@ -241,8 +241,8 @@ void GamePage::swapCardCancelSingleCardByVO(const CardEvent& event) {
         return;
     }
     const CardVO& record = event.cardVO.front();
-    const auto taken = std::ranges::find_if(_currentlyLaidCards,
-                                            [&](const CardVO& card) { return card.hasFaceOf(record); });
+    const auto taken =
+        std::ranges::find_if(_currentlyLaidCards, [&](const CardVO& card) { return card.hasFaceOf(record); });
     if (taken == _currentlyLaidCards.end()) {
         return;
     }
@@ -289,15 +289,15 @@ void GamePage::shareStatusToFacebook() {
     const bool won = _endGamePanel->playerHasWon();
     const std::string message = won ? "I finished a game of Tessaro and won with " + total + " points!"
                                     : std::string("I finished a game of Tessaro!");
-    const std::string description = won ? "I beat " + opponent + " with a score of " + total + "!"
-                                        : "I just played " + opponent + " at Tessaro.";
+    const std::string description =
+        won ? "I beat " + opponent + " with a score of " + total + "!" : "I just played " + opponent + " at Tessaro.";
     std::optional<std::string> friendID;
     if (!_gameStatus->opponentFacebookID.empty()) {
         friendID = _gameStatus->opponentFacebookID;
     }
     dispatchEvent(LoadingStatusEvent(LoadingStatusEvent::START));
-    dispatchEvent(FacebookPostEvent(FacebookPostEvent::POST_TO_FACEBOOK, message, description, generateBoardImage(),
-                                    friendID));
+    dispatchEvent(
+        FacebookPostEvent(FacebookPostEvent::POST_TO_FACEBOOK, message, description, generateBoardImage(), friendID));
 }
 
 std::shared_ptr<platform::Bitmap> GamePage::generateBoardImage() const {

@@ -29,9 +29,12 @@ namespace {
 
 /// The rule breaks that show the moment the cards break them; the others wait for Play.
 constexpr std::array PLACEMENT_MESSAGES{
-    MoveVO::ERROR_CARDS_MUST_BE_CONNECTED_TO_EXISTING, MoveVO::ERROR_CARDS_MUST_BE_LINKED,
-    MoveVO::ERROR_CARDS_NOT_ALLOWED_HERE,              MoveVO::ERROR_MUST_PLAY_CARDS_ON_A_LINE,
-    MoveVO::ERROR_OVERLAP_AT_LOCATION,                 MoveVO::ERROR_TOO_MANY_CARDS,
+    MoveVO::ERROR_CARDS_MUST_BE_CONNECTED_TO_EXISTING,
+    MoveVO::ERROR_CARDS_MUST_BE_LINKED,
+    MoveVO::ERROR_CARDS_NOT_ALLOWED_HERE,
+    MoveVO::ERROR_MUST_PLAY_CARDS_ON_A_LINE,
+    MoveVO::ERROR_OVERLAP_AT_LOCATION,
+    MoveVO::ERROR_TOO_MANY_CARDS,
     MoveVO::ERROR_TOO_MANY_CARDS_PLAYED,
 };
 
@@ -98,8 +101,8 @@ void GamePage::handleCardDroppedOnBoard(const CardDragEvent& event) {
         }
     } else if (_activity == Activity::FreePlay && !_rackSection->blockInteraction()) {
         const Cell cell = getSlateIndexTouch(*event.touch);
-        const bool laidThere = std::ranges::any_of(_currentlyLaidCards,
-                                                   [&](const CardVO& laid) { return laid.isAt(cell.x, cell.y); });
+        const bool laidThere =
+            std::ranges::any_of(_currentlyLaidCards, [&](const CardVO& laid) { return laid.isAt(cell.x, cell.y); });
         if (!laidThere && TessaroRules::isOnGrid(cell.x, cell.y) &&
             (*_boardStatus)[cell.y][cell.x].state == SlateVO::NORMAL) {
             const auto& boardCard = (*_boardStatus)[cell.y][cell.x].cardInSpace;
@@ -269,8 +272,7 @@ void GamePage::recallAllCards() {
         }
     }
     _footer->setButtonSelectedState(Footer::BUTTON_RECALL_CARDS, false);
-    _rackSection->recallCards(GamePageRackSection::Recall::OneByOne,
-                              _isZoomedIn ? CardSize::Large : CardSize::Small);
+    _rackSection->recallCards(GamePageRackSection::Recall::OneByOne, _isZoomedIn ? CardSize::Large : CardSize::Small);
     _currentlyLaidCards.clear();
     checkMoveIsValid();
 }
@@ -343,8 +345,8 @@ void GamePage::checkMoveIsValid(bool force) {
         std::ranges::stable_sort(lines, &GamePage::sortMoveHandsForDrawingToBoard);
         for (const RackVO& line : lines) {
             const bool valid = line.RackHandFormed != TessaroRules::HAND_INVALID;
-            _largeBoard->displayOutlines(valid ? Board::OUTLINE_CURRENT_MOVE_VALID : Board::OUTLINE_CURRENT_MOVE_INVALID,
-                                         &line);
+            _largeBoard->displayOutlines(
+                valid ? Board::OUTLINE_CURRENT_MOVE_VALID : Board::OUTLINE_CURRENT_MOVE_INVALID, &line);
         }
         _footer->setButtonSelectedState(Footer::BUTTON_PLAY, _currentMove.MoveWasLegal && mayMove());
     }
@@ -355,8 +357,8 @@ void GamePage::checkMoveIsValid(bool force) {
         if (const auto alert = _currentAlertPanel.lock()) {
             alert->removeFromParent();
         }
-        const bool breaksPlacement = std::ranges::find(PLACEMENT_MESSAGES, _currentMove.message) !=
-                                     PLACEMENT_MESSAGES.end();
+        const bool breaksPlacement =
+            std::ranges::find(PLACEMENT_MESSAGES, _currentMove.message) != PLACEMENT_MESSAGES.end();
         if (breaksPlacement || force) {
             displayAlertMessage(_currentMove.message);
         }

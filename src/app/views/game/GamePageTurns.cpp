@@ -32,8 +32,9 @@ std::string GamePage::possessive(std::string_view name) {
 void GamePage::showGameAtConstruction() {
     if (isPassAndPlay() && !_lastMove) {
         const std::string& first = _gameStatus->isMyTurn ? _playerName : _gameStatus->opponentName;
-        ask(Question::HandOver, std::string(Copy::PASS_AND_PLAY_START_MESSAGE_PRE_NAME) + " " + possessive(first) +
-                                    " " + Copy::PASS_AND_PLAY_START_MESSAGE_POST_NAME,
+        ask(Question::HandOver,
+            std::string(Copy::PASS_AND_PLAY_START_MESSAGE_PRE_NAME) + " " + possessive(first) + " " +
+                Copy::PASS_AND_PLAY_START_MESSAGE_POST_NAME,
             true);
     }
     if (isInPlay() || (isOver() && !_gameStatus->hasSeenEndOfGame)) {
@@ -69,8 +70,8 @@ void GamePage::updateBoardOnTurnTaken(const std::shared_ptr<GameVO>& game, const
         if (_chatPanel) {
             _chatPanel->updateName(game->opponentName);
         }
-        _header->initialiseHeaderValues(status.gameMode, status.playersScore, status.opponentName,
-                                        status.opponentRank, status.opponentScore, status.isMyTurn,
+        _header->initialiseHeaderValues(status.gameMode, status.playersScore, status.opponentName, status.opponentRank,
+                                        status.opponentScore, status.isMyTurn,
                                         GamePageHeaderSection::TimeLeft(status.timeRemainingThisTurn));
         _cancelGamePanel->removeFromParent();
         _gameIsInPrep = false;

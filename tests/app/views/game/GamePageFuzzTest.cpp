@@ -1,6 +1,6 @@
+#include "app/views/game/Card.h"
 #include "app/views/game/GamePage.h"
 #include "app/views/game/GamePageRackSection.h"
-#include "app/views/game/Card.h"
 #include "platform/runtime/Random.h"
 #include "support/app/GamePageFixture.h"
 #include "support/tessaro/CardText.h"
@@ -55,16 +55,14 @@ private:
     CardList randomRack() {
         CardList rack;
         for (int count = 0; count < 7; ++count) {
-            rack.push_back(_chance.below(10) == 0 ? support::card("*")
-                                                  : CardVO(static_cast<int>(_chance.below(4)),
-                                                           static_cast<int>(1 + _chance.below(13))));
+            rack.push_back(_chance.below(10) == 0
+                               ? support::card("*")
+                               : CardVO(static_cast<int>(_chance.below(4)), static_cast<int>(1 + _chance.below(13))));
         }
         return rack;
     }
 
-    Point anywhere() {
-        return {_chance.real() * stageWidth(), _chance.real() * stageHeight()};
-    }
+    Point anywhere() { return {_chance.real() * stageWidth(), _chance.real() * stageHeight()}; }
 
     Point somewhereOnTheBoard() {
         return cellCentre(static_cast<int>(_chance.below(17)), static_cast<int>(_chance.below(17)));
@@ -106,9 +104,9 @@ private:
             sendUpdate();
             break;
         case 6:
-            for (const auto* name : {"playButton", "recallCardsButton", "swapCardsButton", "handsGuideButton",
-                                     "expandButton", "passButton", "resignButton", "helpButton", "Okay", "Cancel",
-                                     "headerBackButton"}) {
+            for (const auto* name :
+                 {"playButton", "recallCardsButton", "swapCardsButton", "handsGuideButton", "expandButton",
+                  "passButton", "resignButton", "helpButton", "Okay", "Cancel", "headerBackButton"}) {
                 if (_chance.below(6) == 0 && find(name)) {
                     tap(centreOf(*find(name)));
                 }

@@ -1,10 +1,11 @@
+#include "app/views/game/GamePage.h"
+
 #include "app/constants/TessaroCopyConstants.h"
 #include "app/views/game/AlertMessagePanel.h"
 #include "app/views/game/Card.h"
 #include "app/views/game/Coinburst.h"
 #include "app/views/game/EndOfGamePanel.h"
 #include "app/views/game/EndOfTurnPanel.h"
-#include "app/views/game/GamePage.h"
 #include "app/views/game/GamePageRackSection.h"
 #include "app/views/game/JokerPanel.h"
 #include "app/views/game/SwapCardsPanel.h"
@@ -93,7 +94,8 @@ TEST_F(GamePageTest, ADropWhereNoCardMayLieSendsTheCardHome) {
     const struct {
         int x, y;
         const char* where;
-    } cells[] = {{4, 8, "a no-go slate"}, {0, 0, "a cut corner"}, {8, 8, "a card of the board"}, {-1, -1, "off the board"}};
+    } cells[] = {
+        {4, 8, "a no-go slate"}, {0, 0, "a cut corner"}, {8, 8, "a card of the board"}, {-1, -1, "off the board"}};
     for (const auto& [x, y, where] : cells) {
         if (x >= 0) {
             dragToCell("7C", x, y);
