@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace tessaro::server {
 namespace {
 
@@ -78,6 +80,28 @@ TEST(Accounts, OnlyARightPasswordDisplacesTheEarlierLogin) {
     second.drain();
     second.send("u86", {first.userID, ""});
     EXPECT_THAT(second.drain(), ElementsAre("u89", "u87"));
+}
+
+TEST(Accounts, PasswordsAreCheckedAsideWhileOtherRequestsGoOn) {
+    using Clock = std::chrono::steady_clock;
+    ServerProcess server;
+    const WirePlayer anna(server.port(), "anna");
+    WireClient guesser(server.port());
+    constexpr int GUESSES = 3;
+    std::string frames;
+    for (int count = 0; count < GUESSES; ++count) {
+        frames += frameText("u14", {anna.userID, "guess"}) + '\0';
+    }
+    frames += frameText("u2", {"BEAT", guesser.clientID(), "", "0"}) + '\0';
+    const auto sent = Clock::now();
+    guesser.connection().write(frames);
+    EXPECT_EQ(guesser.receive(), "BEAT") << "a heartbeat does not wait for the checks before it";
+    const auto echoed = Clock::now();
+    for (int count = 0; count < GUESSES; ++count) {
+        EXPECT_EQ(guesser.take("u49").at(1), "AUTHORIZATION_FAILED");
+    }
+    // Hashing on the event loop would hold the heartbeat's echo back until the checks were done.
+    EXPECT_LT(2 * (echoed - sent), Clock::now() - sent);
 }
 
 TEST(Accounts, AChangedPasswordHoldsAtOnceAndOnlyItsHashIsKept) {
