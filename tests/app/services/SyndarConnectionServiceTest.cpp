@@ -181,6 +181,25 @@ TEST_F(GatewayTest, ALoginElsewhereClosesTheFirstLinkAndOnlyTheServerMaySaySo) {
     EXPECT_TRUE(second->service().isConnected());
 }
 
+TEST_F(GatewayTest, AConnectEndsTheAttemptOrTheLinkBeforeIt) {
+    auto ada = device();
+    ada->service().connect();
+    ada->service().connect();
+    ada->next(ConnectionServiceEvent::CONNECTION_ESTABLISHED);
+    EXPECT_THAT(ada->eventsAfter(300ms), ElementsAre("connectionEstablished"));
+    const syndar::Syndar* facade = ada->service().syndarInstance();
+
+    // Its own close of the old link is no loss.
+    ada->service().connect();
+    ada->next(ConnectionServiceEvent::CONNECTION_ESTABLISHED);
+    EXPECT_THAT(ada->eventsAfter(300ms), ElementsAre("connectionEstablished", "connectionEstablished"));
+    EXPECT_EQ(ada->service().syndarInstance(), facade);
+    ada->service().disconnect();
+    ada->service().disconnect();
+    EXPECT_FALSE(ada->service().isConnected());
+    EXPECT_THAT(ada->eventsAfter(300ms), ElementsAre("connectionEstablished", "connectionEstablished"));
+}
+
 TEST_F(GatewayTest, AnUnreachableServerIsTriedTwiceAndReportedOnce) {
     OnlineGateway lonely(1);
     // Each attempt waits for the ready timeout of each transport, which is shortened here.
