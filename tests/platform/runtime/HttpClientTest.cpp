@@ -2,6 +2,7 @@
 
 #include "support/platform/LoopbackPeer.h"
 #include "support/platform/ManualScheduler.h"
+#include "support/platform/TlsPeer.h"
 #include "support/platform/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ TEST_F(HttpClientTest, TellsTheFailuresApart) {
         send({.url = url});
         EXPECT_EQ(outcome(), Outcome::Unreachable) << url;
     }
+}
+
+TEST_F(HttpClientTest, AnHttpsHostMustShowACertificateThatIsTrusted) {
+    const support::TlsPeer host;
+    send({.url = host.url()});
+    EXPECT_EQ(outcome(), Outcome::Unreachable);
+
+    // A client keeps its links to a host, and with them what it was told to trust when it made them.
+    host.trustItsCertificate();
+    HttpClient trusting(scheduler);
+    std::optional<HttpResponse> answer;
+    const auto call = trusting.send({.url = host.url()}, &owner, [&](const HttpResponse& done) { answer = done; });
+    ASSERT_TRUE(support::waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->outcome, Outcome::Success) << answer->error;
+    EXPECT_EQ(answer->body, "hello");
 }
 
 TEST_F(HttpClientTest, DroppingTheCallClosesItSilently) {
