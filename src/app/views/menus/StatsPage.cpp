@@ -115,7 +115,9 @@ void StatsPage::buildPairs() {
         pair.left = makeColumn(1.5 * columnWidth, platform::HAlign::Left);
         pair.left->setX(left);
         pair.left->setTabStopDistance(TAB_STOP * scale);
-        pair.right = makeColumn(0.5 * columnWidth, platform::HAlign::Right);
+        // Twice the width that its values need at most, so that a long rank or a large figure does not wrap onto the
+        // next line and put every value below it out of step with its label. The values keep to the right.
+        pair.right = makeColumn(columnWidth, platform::HAlign::Right);
         pair.right->setX(right - pair.right->width());
     }
     _pairs[0].left->setY(_title->bounds().bottom() + Y_BOARDER * scale);

@@ -74,6 +74,8 @@ TEST_F(StatsPageTest, TheStatisticsAreWrittenLineByLine) {
     stats.adrenalineGamesWon = 1;
     stats.totalGamesWon = 2'000'000'000;
     stats.totalGamesLost = 2'000'000'000;
+    stats.rank = "Grandmaster";
+    stats.experience = 1'234'567'890;
     startLoggedIn(stats);
     openStats();
 
@@ -86,8 +88,8 @@ TEST_F(StatsPageTest, TheStatisticsAreWrittenLineByLine) {
         std::size_t line;
         std::string label, value;
     } cases[] = {
-        {1, "Rank", "Novice"},
-        {2, " Experience", "120 / 150"},
+        {1, "Rank", "Grandmaster"},
+        {2, " Experience", "1234567890 / 1234567920"},
         {3, " EXP needed until Rank 6", "30"},
         {6, "  Total Played", "8"},
         {10, "", "66.67%"},  // drawn games do not count
@@ -101,6 +103,14 @@ TEST_F(StatsPageTest, TheStatisticsAreWrittenLineByLine) {
         EXPECT_EQ(labels[line - 1], label) << line;
         EXPECT_EQ(values[line - 1], value) << line;
     }
+
+    // No value wraps onto the line of the next label.
+    const auto texts = findAll<platform::TextField>(*find<platform::ScrollContainer>());
+    const auto column = [&texts](const std::string& text) {
+        return *std::ranges::find_if(texts, [&text](const auto& field) { return field->text() == text; });
+    };
+    EXPECT_EQ(column(platform::join(values, "\n"))->textBounds().height,
+              column(platform::join(labels, "\n"))->textBounds().height);
 }
 
 struct StatsPageOnALargeScreen : StatsPageTest {
