@@ -37,16 +37,20 @@ public:
 
 private:
     void openGame() {
+        const bool isPassAndPlay = _chance.below(3) == 0;
         GameVO opened{
             .gameID = "game1",
             .gameState = std::string(TessaroGameConstants::GAMESTATE_PLAYING),
-            .gameMode = std::string(TessaroGameConstants::FRIENDLY_GAME),
+            .gameMode = std::string(isPassAndPlay ? TessaroGameConstants::PASS_AND_PLAY_GAME
+                                                  : TessaroGameConstants::FRIENDLY_GAME),
+            .chatAllowed = !isPassAndPlay,
             .cardsOnBoard = support::cards(START_ROW),
             .cardsLeftInBag = 60,
             .isMyTurn = true,
             .playersRack = randomRack(),
             .playerNumberOfPassesUntilAutoResign = 3,
             .opponentName = "Anna",
+            .opponentRack = randomRack(),
         };
         open(opened);
         events.clear();
@@ -138,6 +142,7 @@ private:
             .isMyTurn = _chance.below(2) == 0,
             .playersRack = randomRack(),
             .playerNumberOfPassesUntilAutoResign = static_cast<int>(_chance.below(4)),
+            .opponentRack = randomRack(),
             .hasSeenEndOfGame = _chance.below(2) == 0,
         };
         std::optional<MoveVO> move = MoveVO{.moveType = "pass", .userName = "Anna"};
