@@ -10,10 +10,15 @@
 #include "app/views/menus/SettingsPage.h"
 #include "app/views/menus/StatsPage.h"
 #include "app/views/menus/TessaroCreditsPage.h"
+#include "platform/runtime/Trace.h"
+
+#include <string>
 
 namespace tessaro {
 
 void ChangePageCommand::execute(const PageEvent& event) {
+    // The next frame is the page's first: a start-up measure waits for the two.
+    platform::trace(std::string("Page: ").append(event.type()));
     dispatch(AdvertisementEvent(AdvertisementEvent::TURN_ADVERTS_OFF));
 
     if (event.type() == PageEvent::FIRST_TIME_LOADING_PAGE) {
