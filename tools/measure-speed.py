@@ -3,10 +3,11 @@
 
     tools/measure-speed.py [BIN_FOLDER] [--runs N] [--idle-seconds S]
 
-Each run starts the game with a fresh data folder against a local server on a free port, and reports the time from
-the process's start to the first frame of the login page, and to the frame after which it keeps still. It then watches
-the still page: the frames drawn and the CPU time that all threads took. The figures are medians over the runs.
-Needs Xvfb; the programs come from `make build`.
+Each run starts the game twice, each time with a fresh data folder, against one local server on a free port. The
+first time it reports the time from the process's start to the first frame of the login page, and to the frame after
+which the page keeps still, and then watches the still page: the frames drawn and the CPU time that all threads took.
+The second time it plays a whole pass-and-play game by mouse and keyboard, reports the peak memory, and watches the
+home page that follows. The figures are medians over the runs. Needs Xvfb and xdotool; `make build` makes the programs.
 """
 
 import argparse
@@ -15,7 +16,6 @@ import re
 import signal
 import statistics
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -27,7 +27,26 @@ LOGIN_PAGE = "Page: tessaroLoginPage"
 FRAME = re.compile(r"Frame rendered with '\w+' renderloop")
 # No frame for this long, and the page counts as still.
 STILL_SECONDS = 1.0
+# Between steps of the game, the screen need only have settled.
+SETTLED_SECONDS = 0.4
 TIMEOUT_SECONDS = 30.0
+
+# A pass-and-play game from the login page to its end and back to the home page, by taps at design pixels: a card is
+# laid and taken back on the large board, the hands guide is read, and each player passes three times, which ends it.
+# Each step waits until the screen has settled.
+PASS = [("tap", 570, 928), ("tap", 320, 916), ("tap", 185, 532), ("tap", 320, 540)]
+WHOLE_GAME = [
+    ("tap", 320, 860),  # Facebook's sign-in, canned on a desktop
+    ("tap", 320, 575),  # pass and play
+    ("tap", 185, 585),  # the first player's name as offered
+    ("tap", 320, 482), ("type", "Ann"), ("tap", 185, 585),
+    ("tap", 320, 532),  # whose turn it is
+    ("drag", 60, 820, 218, 385), ("tap", 68, 928), ("tap", 320, 716), ("tap", 182, 928),
+    *PASS * 6,
+    ("tap", 118, 744),  # back to the menu
+]
+GAME_PAGE = "Page: tessaroGamePage"
+HOME_PAGE = "Page: tessaroHomePage"
 
 
 def start_display():
@@ -110,6 +129,43 @@ class Game:
                 return last
             last = newer[-1]
 
+    def settle(self, seconds=SETTLED_SECONDS, timeout=TIMEOUT_SECONDS):
+        """Waits until no frame has been drawn for `seconds`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            newest = self.frames(time.monotonic() - seconds, float("inf"))
+            if not newest:
+                return
+            time.sleep(seconds - (time.monotonic() - newest[-1]) + 0.01)
+        raise SystemExit(f"the screen did not settle within {timeout} s")
+
+    def play(self, steps, display):
+        def xdotool(*arguments):
+            subprocess.run(["xdotool", *map(str, arguments)], env=dict(os.environ, DISPLAY=display), check=True)
+
+        for step in steps:
+            if step[0] == "tap":
+                xdotool("mousemove", step[1], step[2], "click", 1)
+            elif step[0] == "type":
+                xdotool("type", "--delay", 30, step[1])
+            elif step[0] == "drag":
+                x, y, to_x, to_y = step[1:]
+                xdotool("mousemove", x, y, "mousedown", 1)
+                for part in range(1, 11):
+                    xdotool("mousemove", x + (to_x - x) * part // 10, y + (to_y - y) * part // 10)
+                    time.sleep(0.02)
+                xdotool("mouseup", 1)
+            time.sleep(0.1)
+            self.settle()
+
+    def watch(self, seconds):
+        """The frames drawn and the percentage of one core taken over the next `seconds`."""
+        watched_from, cpu_before = time.monotonic(), self.cpu_seconds()
+        time.sleep(seconds)
+        watched_until, cpu_after = time.monotonic(), self.cpu_seconds()
+        cpu = 100 * (cpu_after - cpu_before) / (watched_until - watched_from)
+        return len(self.frames(watched_from, watched_until)), cpu
+
     def cpu_seconds(self):
         """Of every live thread, from the scheduler's own count in nanoseconds."""
         total = 0
@@ -133,22 +189,44 @@ class Game:
             self.process.wait()
 
 
-def measure_once(bin_folder, port, display, idle_seconds):
+def measure_start(bin_folder, port, display, idle_seconds):
+    """The way to the login page, and the page once it keeps still."""
     with tempfile.TemporaryDirectory(prefix="tessaro-speed-") as data_folder:
         game = Game(bin_folder, port, data_folder, display)
         try:
             page, _ = game.wait_for(LOGIN_PAGE)
             _, first_frame = game.wait_for(FRAME.pattern, page)
             still = game.wait_until_still(first_frame)
-            watched_from, cpu_before = time.monotonic(), game.cpu_seconds()
-            time.sleep(idle_seconds)
-            watched_until, cpu_after = time.monotonic(), game.cpu_seconds()
+            frames, cpu = game.watch(idle_seconds)
             return {
                 "login page, first frame (ms)": (first_frame - game.started) * 1000,
                 "login page, still (ms)": (still - game.started) * 1000,
-                "peak memory on the login page (MB)": game.peak_megabytes(),
-                "frames while still": len(game.frames(watched_from, watched_until)),
-                "CPU while still (%)": 100 * (cpu_after - cpu_before) / (watched_until - watched_from),
+                "login page, frames while still": frames,
+                "login page, CPU while still (%)": cpu,
+                "login page, peak memory (MB)": game.peak_megabytes(),
+            }
+        finally:
+            game.close()
+
+
+def measure_game(bin_folder, port, display, idle_seconds):
+    """The peak memory of a whole game, and the home page after it."""
+    with tempfile.TemporaryDirectory(prefix="tessaro-speed-") as data_folder:
+        game = Game(bin_folder, port, data_folder, display)
+        try:
+            game.wait_for(LOGIN_PAGE)
+            game.settle()
+            game.play(WHOLE_GAME, display)
+            try:
+                game.wait_for(HOME_PAGE, game.wait_for(GAME_PAGE, timeout=0)[0], timeout=0)
+            except SystemExit:
+                raise SystemExit("the game did not end on the home page: have its buttons moved?") from None
+            game.wait_until_still(time.monotonic())
+            frames, cpu = game.watch(idle_seconds)
+            return {
+                "whole game, peak memory (MB)": game.peak_megabytes(),
+                "home page after it, frames while still": frames,
+                "home page after it, CPU while still (%)": cpu,
             }
         finally:
             game.close()
@@ -168,12 +246,13 @@ def main():
         try:
             runs = []
             for run in range(options.runs):
-                runs.append(measure_once(options.bin_folder, port, display, options.idle_seconds))
-                print(f"run {run + 1}: " + ", ".join(f"{name} {value:.1f}" for name, value in runs[-1].items()),
-                      file=sys.stderr)
+                figures = measure_start(options.bin_folder, port, display, options.idle_seconds)
+                figures.update(measure_game(options.bin_folder, port, display, options.idle_seconds))
+                runs.append(figures)
+                print(f"run {run + 1}: " + ", ".join(f"{value:.3f}" for value in figures.values()), flush=True)
             print(f"median of {len(runs)}, load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores:")
             for name in runs[0]:
-                print(f"  {name:40} {statistics.median(run[name] for run in runs):8.1f}")
+                print(f"  {name:42} {statistics.median(run[name] for run in runs):10.3f}")
         finally:
             server.terminate()
             server.wait()
