@@ -188,11 +188,15 @@ void Board::flyIn(const std::shared_ptr<Card>& card, int order) {
     card->tween(STEP, {.x = home.x,
                        .y = home.y,
                        .delay = STEP * (order + 1),
-                       .onComplete = [this, card] { land(card); },
+                       // The card's own tween must not keep the card alive.
+                       .onComplete = [this, flying = std::weak_ptr(card)] { land(flying.lock()); },
                        .owner = this});
 }
 
 void Board::land(const std::shared_ptr<Card>& card) {
+    if (!card) {
+        return;
+    }
     std::erase(_flyingCards, card);
     if (card->parent() == _animatingHolder.get()) {
         _staticHolder->addChild(card);
@@ -297,8 +301,8 @@ void Board::scrollTo(double fx, double fy) {
         _scrollWindow->setVerticalScrollPosition(0);
         return;
     }
-    const double maximumX = _contentWidth - _windowWidth + _xBorder;
-    const double maximumY = _contentHeight - _windowHeight + _yBorder;
+    const double maximumX = std::max(0.0, _contentWidth - _windowWidth + _xBorder);
+    const double maximumY = std::max(0.0, _contentHeight - _windowHeight + _yBorder);
     _scrollWindow->setHorizontalScrollPosition(std::clamp(fx * _contentWidth - _windowWidth / 2, 0.0, maximumX));
     _scrollWindow->setVerticalScrollPosition(std::clamp(fy * _contentHeight - _windowHeight / 2, 0.0, maximumY));
 }
