@@ -47,8 +47,12 @@ void LoginPage::addButtons() {
     _emailButton = addNew<Button>(uiFactory(), scaleFactor(), TessaroCopyConstants::LOGIN_WITH_EMAIL_BUTTON);
     _emailButton->setPosition(centreX,
                               stageHeight() - EMAIL_BUTTON_RISE * _facebookButton->height() - _emailButton->height());
-    // Adding it again fades it in again, in the step that it was left in.
-    _emailButton->onClick(this, [this] { addChild(_emailPanel); });
+    // It comes back in the step that it was left in. Up already, it stays as it is.
+    _emailButton->onClick(this, [this] {
+        if (!showsEmailPanel()) {
+            addChild(_emailPanel);
+        }
+    });
 }
 
 void LoginPage::displayErrorMessageWrongPassword() {

@@ -184,6 +184,15 @@ TEST_F(LoginPageTest, CancelGoesBackAStepAndThenClosesEmpty) {
     EXPECT_EQ(panel()->inputText(), "");
 }
 
+TEST_F(LoginPageTest, TheEmailButtonLeavesAPanelThatIsUpAsItIs) {
+    reachPassword();
+    typeInto(0, "half a passw");
+    tap(TessaroCopyConstants::LOGIN_WITH_EMAIL_BUTTON);
+    EXPECT_EQ(panel()->alpha(), 1);
+    EXPECT_TRUE(panel()->isOnRequestPasswordScreen());
+    EXPECT_EQ(panel()->inputText(), "half a passw");
+}
+
 TEST_F(LoginPageTest, InputsTakeThirtyCharacters) {
     typeInto(0, std::string(31, 'a'));
     EXPECT_EQ(panel()->inputText(), std::string(30, 'a'));
