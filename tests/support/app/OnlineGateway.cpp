@@ -75,6 +75,18 @@ OnlineGateway::~OnlineGateway() {
     _service->disconnect();
 }
 
+std::string OnlineGateway::createAccount(const std::string& name, const std::string& password) {
+    _service->checkEmail(addressOf(name));
+    next(AccountCreationEvent::GOTO_ACCOUNT_CREATION);
+    _service->createAccountWithEmailAddress(addressOf(name), name, password);
+    return next(AccountCreationEvent::ACCOUNT_CREATION_SUCCESS).userID;
+}
+
+void OnlineGateway::logIn(const std::string& userID, const std::string& password) {
+    _service->loginWithUserID(userID, password);
+    next(LoginEvent::ATTEMPT_SUCCESS);
+}
+
 void OnlineGateway::storeLocalGame(const std::string& secondPlayer) {
     _passAndPlay->createGame(TessaroGameConstants::PASS_AND_PLAY_GAME, 0, secondPlayer, "Me");
 }

@@ -44,6 +44,14 @@ public:
 
     [[nodiscard]] tessaro::SyndarConnectionService& service() const { return *_service; }
 
+    /// "NAME@example.com", the address under which `createAccount` signs a player up.
+    [[nodiscard]] static std::string addressOf(const std::string& name) { return name + "@example.com"; }
+
+    /// Finds no account for the player's address, makes one and returns its id.
+    std::string createAccount(const std::string& name, const std::string& password);
+    /// Returns once the server has accepted the login.
+    void logIn(const std::string& userID, const std::string& password);
+
     /// Its pass-and-play games, which the online list shows after the server's.
     void storeLocalGame(const std::string& secondPlayer);
     [[nodiscard]] tessaro::IPassAndPlayGamesService& localGames() { return *_localGames; }
