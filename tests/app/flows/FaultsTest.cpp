@@ -2,6 +2,8 @@
 #include "app/events/CreateGameEvent.h"
 #include "app/events/GameUpdateEvent.h"
 #include "app/events/JoinOrLeaveRoomEvent.h"
+#include "app/events/LoginEvent.h"
+#include "app/models/IConnectionServiceModel.h"
 #include "app/models/IConnectionStateModel.h"
 #include "app/models/ICurrentGameModel.h"
 #include "app/models/IGameListModel.h"
@@ -60,8 +62,9 @@ struct WholeAppFaults : Test, support::AppFixture {
         }
     }
 
-    /// Logs the app in as a player who has an account on the server and has played on this device before.
-    void startLoggedInAs(const std::string& name) {
+    /// Logs the app in as a player who has an account on the server and has played on this device before, and
+    /// returns the account's id.
+    std::string startLoggedInAs(const std::string& name) {
         const std::string userID = OnlineGateway(server.port()).createAccount(name, PASSWORD);
         launch();
         auto& details = get<IUserDetailsService>();
@@ -69,7 +72,8 @@ struct WholeAppFaults : Test, support::AppFixture {
         details.setUserID(userID);
         details.setPassword(PASSWORD);
         answerConfig(MaintenanceEvent::SERVER_IS_OK);
-        ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE); })) << currentPage();
+        EXPECT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE); })) << currentPage();
+        return userID;
     }
 
     [[nodiscard]] std::shared_ptr<GameVO> openGame() const { return get<ICurrentGameModel>().coreInformation(); }
@@ -149,6 +153,79 @@ TEST_P(ServerKilledInMidTurn, EndsOfflineAndTheGameGoesOnOnceItIsBack) {
     } else {
         EXPECT_EQ(openGame()->playerNumberOfPassesUntilAutoResign, 2);
     }
+}
+
+TEST_F(WholeAppFaults, ASilentLinkIsGivenUpAndTakenUpAgainOnceTheServerSpeaks) {
+    useTransport(Transport::Socket);
+    startLoggedInAs("ada");
+    server.freeze();
+    ASSERT_TRUE(reaches([this] {
+        advance(1s);
+        return currentPage() == PageEvent::HOME_PAGE && shows(Copy::LOST_CONNECTION_BUT_CAN_PLAY_LOCALLY);
+    })) << currentPage();
+    settle();
+    saveScreenshot("/tmp/faults-silent.png");
+    EXPECT_FALSE(showsDial());
+    EXPECT_FALSE(isOnlineServiceBound());
+
+    server.thaw();
+    tap(Copy::BUTTON_TEXT_OKAY);
+    reconnectFromTheHomePage();
+}
+
+TEST_F(WholeAppFaults, TheBackgroundDuringAGameCostsNoMove) {
+    useTransport(Transport::Socket);
+    auto bea = std::make_unique<OnlineGateway>(server.port());
+    bea->logIn(bea->createAccount("bea", PASSWORD), PASSWORD);
+    startLoggedInAs("ada");
+    startRankedGameAgainst(*bea);
+    const std::string gameID = openGame()->gameID;
+    pass();
+    ASSERT_TRUE(reaches([this] { return !showsDial() && !openGame()->isMyTurn; }));
+
+    minimise();
+    EXPECT_FALSE(get<IServerConnectionService>().isConnected());
+    bea->service().processTurnFromUser(PASS);
+    bea->next(GameUpdateEvent::TURN_TAKEN);
+    restore();
+    ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); }))
+        << currentPage();
+    EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
+    EXPECT_TRUE(get<IGameListModel>().gamesList()->front()->isMyTurn);
+}
+
+TEST_F(WholeAppFaults, ALoginElsewhereEndsOnALoginPageThatWorks) {
+    useTransport(Transport::Socket);
+    const std::string userID = startLoggedInAs("ada");
+    OnlineGateway(server.port()).logIn(userID, PASSWORD);
+    ASSERT_TRUE(reaches([this] { return shows(Copy::USER_ALREADY_LOGGED_IN_MESSAGE); }));
+    EXPECT_FALSE(showsDial());
+    EXPECT_FALSE(get<IUserDetailsService>().hasDetails());
+
+    tap(Copy::BUTTON_TEXT_OKAY);
+    ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::LOGIN_PAGE); })) << currentPage();
+    EXPECT_FALSE(shows(Copy::USER_ALREADY_LOGGED_IN_MESSAGE));
+    send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_CHECK, "", "", OnlineGateway::addressOf("ada")));
+    ASSERT_TRUE(reaches([this] { return !showsDial() && get<IUserDetailsService>().userID(); }));
+    send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_LOGIN, "", PASSWORD));
+    EXPECT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE); })) << currentPage();
+}
+
+TEST_F(WholeAppFaults, ALinkLostDuringALocalGameIsShownOnceTheGameIsLeft) {
+    useTransport(Transport::Socket);
+    startLoggedInAs("ada");
+    send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::PASS_AND_PLAY_GAME, 0, "Bob", "Ann"));
+    server.kill();
+    ASSERT_TRUE(reaches([this] { return !get<IConnectionServiceModel>().syndarConnectionService().isConnected(); }));
+    settle();
+    EXPECT_EQ(currentPage(), PageEvent::GAME_PAGE);
+    EXPECT_FALSE(find<DisconnectionPanel>());
+
+    pressKey(support::Key::Escape);
+    ASSERT_TRUE(reaches([this] { return shows(Copy::LOST_CONNECTION_BUT_CAN_PLAY_LOCALLY); })) << currentPage();
+    EXPECT_EQ(currentPage(), PageEvent::HOME_PAGE);
+    EXPECT_FALSE(showsDial());
+    EXPECT_FALSE(isOnlineServiceBound());
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeApp, ServerKilledInMidTurn, Values(Transport::Socket, Transport::Http),

@@ -92,10 +92,19 @@ int ServerProcess::stop(int signal) {
     }
     const pid_t process = std::exchange(_process, 0);
     ::kill(process, signal);
+    ::kill(process, SIGCONT);
     int status = 0;
     while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : SIGNALLED + WTERMSIG(status);
+}
+
+void ServerProcess::freeze() {
+    ::kill(_process, SIGSTOP);
+}
+
+void ServerProcess::thaw() {
+    ::kill(_process, SIGCONT);
 }
 
 void ServerProcess::restart() {

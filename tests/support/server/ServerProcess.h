@@ -44,6 +44,11 @@ public:
     /// Sends `signal`, waits for the end and returns the exit status; 128 more than the signal if that killed it.
     int stop(int signal = SIGTERM);
 
+    /// Stops the server without ending it, as a link that goes silent does, and lets it go on. It may be ended while
+    /// stopped.
+    void freeze();
+    void thaw();
+
     /// Starts the server again, with the same port, folder and options. One that still runs is killed first.
     void restart();
 
