@@ -92,13 +92,18 @@ void InviteByFacebookPage::addedToStage() {
     _loadingOverlay->setY(header->height() + logoBottom() / 2);
     // Under the header, the latest child, whose buttons stay in use while the friends load.
     addChildAt(_loadingOverlay, numChildren() - 1);
+    if (auto list = std::exchange(_earlyList, std::nullopt)) {
+        updateFriendsList(std::move(*list));
+    }
 }
 
 void InviteByFacebookPage::updateFriendsList(FacebookFriendList list) {
-    stopLoading();
+    // The mediator asks as the page arrives, and an answer that needs no server comes before the page is laid out.
     if (!_list) {
+        _earlyList = std::move(list);
         return;
     }
+    stopLoading();
     showGroups(sortedFriends(std::move(list.friends)));
     addChild(_list);
     _list->addEventListener(platform::GroupedList::CHANGE, this, &InviteByFacebookPage::handleSelection);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/views/menus/MenuPage.h"
-#include "app/vos/FacebookFriend.h"
+#include "app/vos/FacebookFriendList.h"
 #include "platform/controls/GroupedList.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace tessaro {
 
 class AutoTextPanel;
 class LoadingPanel;
-struct FacebookFriendList;
 
 /// The player's Facebook friends, those who play first, so that one can be picked for a friendly game. A tap on one
 /// who plays asks for a game; a tap on any other invites them with a post.
@@ -53,6 +53,7 @@ private:
     std::shared_ptr<AutoTextPanel> _cantAffordPanel;
     std::shared_ptr<AutoTextPanel> _noAccountPanel;
     std::string _currentFriendID;
+    std::optional<FacebookFriendList> _earlyList;
 };
 
 }  // namespace tessaro

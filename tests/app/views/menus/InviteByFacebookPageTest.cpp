@@ -197,5 +197,16 @@ TEST_F(InviteByFacebookPageTest, FiveHundredFriendsAndUnrulyNamesScrollOnOneLine
     EXPECT_THAT(facebook.calls.back(), HasSubstr("to=901"));
 }
 
+struct DesktopFriendsPageTest : Test, support::AppFixture {};
+
+TEST_F(DesktopFriendsPageTest, AListThatArrivesAsThePageOpensIsShown) {
+    // Offline the friends are not checked with the server, so the list comes back at once.
+    startOffline();
+    send(RouteEvent(RouteEvent::START_ROUTE, PageEvent::FIND_FRIENDS_FB_ROUTE));
+    settle();
+    EXPECT_FALSE(showsDial());
+    EXPECT_TRUE(shows("Queen of Hearts"));
+}
+
 }  // namespace
 }  // namespace tessaro
