@@ -196,11 +196,14 @@ def measure_start(bin_folder, port, display, idle_seconds):
         try:
             page, _ = game.wait_for(LOGIN_PAGE)
             _, first_frame = game.wait_for(FRAME.pattern, page)
+            # Less disturbed by a busy machine than the time on the clock.
+            cpu_to_first_frame = game.cpu_seconds()
             still = game.wait_until_still(first_frame)
             frames, cpu = game.watch(idle_seconds)
             return {
                 "login page, first frame (ms)": (first_frame - game.started) * 1000,
                 "login page, still (ms)": (still - game.started) * 1000,
+                "login page, CPU time to its first frame (ms)": cpu_to_first_frame * 1000,
                 "login page, frames while still": frames,
                 "login page, CPU while still (%)": cpu,
                 "login page, peak memory (MB)": game.peak_megabytes(),
