@@ -164,7 +164,6 @@ TEST_F(WholeAppFaults, ASilentLinkIsGivenUpAndTakenUpAgainOnceTheServerSpeaks) {
         return currentPage() == PageEvent::HOME_PAGE && shows(Copy::LOST_CONNECTION_BUT_CAN_PLAY_LOCALLY);
     })) << currentPage();
     settle();
-    saveScreenshot("/tmp/faults-silent.png");
     EXPECT_FALSE(showsDial());
     EXPECT_FALSE(isOnlineServiceBound());
 
@@ -227,6 +226,79 @@ TEST_F(WholeAppFaults, ALinkLostDuringALocalGameIsShownOnceTheGameIsLeft) {
     EXPECT_FALSE(showsDial());
     EXPECT_FALSE(isOnlineServiceBound());
 }
+
+/// A start that meets a fault before any login, with the real configuration document.
+struct StartUpFault {
+    enum class Reach { Nothing, WebHostOnly, ServerInMaintenance };
+
+    std::string_view name;
+    Reach reach;
+    bool isKnownPlayer;
+    std::string_view message;
+    std::string_view button;
+};
+
+struct StartingWithAFault : WholeAppFaults, WithParamInterface<StartUpFault> {};
+
+TEST_P(StartingWithAFault, EndsOnItsPanelAndTriesAgainOnlyWhenAsked) {
+    using Reach = StartUpFault::Reach;
+    const StartUpFault& fault = GetParam();
+    std::optional<support::ServerProcess> down;
+    // Nothing listens on that port.
+    environment.settings.port = 1;
+    environment.settings.webHost = fault.reach == Reach::WebHostOnly ? server.webHost() : "http://127.0.0.1:1";
+    if (fault.reach == Reach::ServerInMaintenance) {
+        down.emplace(std::vector<std::string>{"--maintenance", "Back at noon"});
+        environment.settings.port = down->port();
+        environment.settings.webHost.clear();
+    }
+    if (fault.isKnownPlayer) {
+        launch();
+        get<IUserDetailsService>().setEmailAddress("ada@example.com");
+        get<IUserDetailsService>().setUserID("7");
+        get<IUserDetailsService>().setPassword(PASSWORD);
+    }
+    configuration = Source::Real;
+    launch();
+
+    ASSERT_TRUE(reaches([&] {
+        advance(100ms);
+        return shows(fault.message) && !showsDial();
+    })) << currentPage();
+    settle();
+    EXPECT_THAT(findAll<DisconnectionPanel>(), SizeIs(1));
+    EXPECT_TRUE(shows(fault.button));
+    EXPECT_EQ(currentPage() == PageEvent::HOME_PAGE, fault.isKnownPlayer && fault.reach != Reach::ServerInMaintenance);
+
+    tap(fault.button);
+    if (fault.button == Copy::BUTTON_TEXT_RECONNECT) {
+        EXPECT_TRUE(showsDial()) << "it tries again";
+        ASSERT_TRUE(reaches([&] {
+            advance(100ms);
+            return shows(fault.message) && !showsDial();
+        }));
+    } else {
+        settle();
+        EXPECT_TRUE(restsOn(PageEvent::HOME_PAGE));
+        EXPECT_FALSE(isOnlineServiceBound());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeApp, StartingWithAFault,
+    Values(StartUpFault{"NoNetworkForAStranger", StartUpFault::Reach::Nothing, false,
+                        Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
+           StartUpFault{"NoNetworkForAKnownPlayer", StartUpFault::Reach::Nothing, true,
+                        Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY},
+           StartUpFault{"NoGameServerForAStranger", StartUpFault::Reach::WebHostOnly, false,
+                        Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
+           StartUpFault{"NoGameServerForAKnownPlayer", StartUpFault::Reach::WebHostOnly, true,
+                        Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY},
+           StartUpFault{"MaintenanceForAStranger", StartUpFault::Reach::ServerInMaintenance, false, "Back at noon",
+                        Copy::BUTTON_TEXT_RECONNECT},
+           StartUpFault{"MaintenanceForAKnownPlayer", StartUpFault::Reach::ServerInMaintenance, true, "Back at noon",
+                        Copy::BUTTON_TEXT_RECONNECT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(WholeApp, ServerKilledInMidTurn, Values(Transport::Socket, Transport::Http),
                          [](const auto& info) { return info.param == Transport::Socket ? "Socket" : "Http"; });
