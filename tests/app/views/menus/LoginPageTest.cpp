@@ -73,6 +73,29 @@ TEST_F(LoginPageTest, AnAddressThenItsPasswordLogIn) {
     EXPECT_EQ(currentPage(), PageEvent::HOME_PAGE);
 }
 
+TEST_F(LoginPageTest, OnlyPasswordsAreHiddenOnceTyped) {
+    // Escape ends the typing, and the field then shows what it holds.
+    const auto endTyping = [this] { pressKey(support::Key::Escape); };
+    typeInto(0, EMAIL_ADDRESS);
+    endTyping();
+    EXPECT_TRUE(showsPart(EMAIL_ADDRESS));
+    tap(TessaroCopyConstants::BUTTON_TEXT_CONNECT);
+    server().findAccount(USER_ID);
+    typeInto(0, PASSWORD);
+    endTyping();
+    EXPECT_FALSE(showsPart(PASSWORD));
+
+    tap(TessaroCopyConstants::BUTTON_TEXT_CANCEL);
+    typeInto(0, EMAIL_ADDRESS);
+    tap(TessaroCopyConstants::BUTTON_TEXT_CONNECT);
+    server().findNoAccount();
+    typeInto(0, "Ada Lovelace");
+    typeInto(1, PASSWORD);
+    endTyping();
+    EXPECT_TRUE(showsPart("Ada Lovelace"));
+    EXPECT_FALSE(showsPart(PASSWORD));
+}
+
 TEST_F(LoginPageTest, AnEmptyPasswordIsStillTried) {
     reachPassword();
     tap(TessaroCopyConstants::BUTTON_TEXT_LOGIN);
