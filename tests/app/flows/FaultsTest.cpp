@@ -187,8 +187,7 @@ TEST_F(WholeAppFaults, TheBackgroundDuringAGameCostsNoMove) {
     bea->service().processTurnFromUser(PASS);
     bea->next(GameUpdateEvent::TURN_TAKEN);
     restore();
-    ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); }))
-        << currentPage();
+    ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); })) << currentPage();
     EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
     EXPECT_TRUE(get<IGameListModel>().gamesList()->front()->isMyTurn);
 }
@@ -284,21 +283,20 @@ TEST_P(StartingWithAFault, EndsOnItsPanelAndTriesAgainOnlyWhenAsked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WholeApp, StartingWithAFault,
-    Values(StartUpFault{"NoNetworkForAStranger", StartUpFault::Reach::Nothing, false,
-                        Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
-           StartUpFault{"NoNetworkForAKnownPlayer", StartUpFault::Reach::Nothing, true,
-                        Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY},
-           StartUpFault{"NoGameServerForAStranger", StartUpFault::Reach::WebHostOnly, false,
-                        Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
-           StartUpFault{"NoGameServerForAKnownPlayer", StartUpFault::Reach::WebHostOnly, true,
-                        Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY},
-           StartUpFault{"MaintenanceForAStranger", StartUpFault::Reach::ServerInMaintenance, false, "Back at noon",
-                        Copy::BUTTON_TEXT_RECONNECT},
-           StartUpFault{"MaintenanceForAKnownPlayer", StartUpFault::Reach::ServerInMaintenance, true, "Back at noon",
-                        Copy::BUTTON_TEXT_RECONNECT}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WholeApp, StartingWithAFault,
+                         Values(StartUpFault{"NoNetworkForAStranger", StartUpFault::Reach::Nothing, false,
+                                             Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
+                                StartUpFault{"NoNetworkForAKnownPlayer", StartUpFault::Reach::Nothing, true,
+                                             Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY},
+                                StartUpFault{"NoGameServerForAStranger", StartUpFault::Reach::WebHostOnly, false,
+                                             Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
+                                StartUpFault{"NoGameServerForAKnownPlayer", StartUpFault::Reach::WebHostOnly, true,
+                                             Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY},
+                                StartUpFault{"MaintenanceForAStranger", StartUpFault::Reach::ServerInMaintenance, false,
+                                             "Back at noon", Copy::BUTTON_TEXT_RECONNECT},
+                                StartUpFault{"MaintenanceForAKnownPlayer", StartUpFault::Reach::ServerInMaintenance,
+                                             true, "Back at noon", Copy::BUTTON_TEXT_RECONNECT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(WholeApp, ServerKilledInMidTurn, Values(Transport::Socket, Transport::Http),
                          [](const auto& info) { return info.param == Transport::Socket ? "Socket" : "Http"; });
