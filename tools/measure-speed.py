@@ -31,22 +31,23 @@ STILL_SECONDS = 1.0
 SETTLED_SECONDS = 0.4
 TIMEOUT_SECONDS = 30.0
 
-# A pass-and-play game from the login page to its end and back to the home page, by taps at design pixels: a card is
-# laid and taken back on the large board, the hands guide is read, and each player passes three times, which ends it.
-# Each step waits until the screen has settled.
-PASS = [("tap", 570, 928), ("tap", 320, 916), ("tap", 185, 532), ("tap", 320, 540)]
-WHOLE_GAME = [
-    ("tap", 320, 860),  # Facebook's sign-in, canned on a desktop
-    ("tap", 320, 575),  # pass and play
-    ("tap", 185, 585),  # the first player's name as offered
-    ("tap", 320, 482), ("type", "Ann"), ("tap", 185, 585),
-    ("tap", 320, 532),  # whose turn it is
-    ("drag", 60, 820, 218, 385), ("tap", 68, 928), ("tap", 320, 716), ("tap", 182, 928),
-    *PASS * 6,
-    ("tap", 118, 744),  # back to the menu
-]
 GAME_PAGE = "Page: tessaroGamePage"
 HOME_PAGE = "Page: tessaroHomePage"
+
+# A pass-and-play game from the login page to its end and back to the home page, by taps at design pixels: a card is
+# laid and taken back on the large board, the hands guide is read, and the players pass until the first has passed
+# three times, which forfeits the game. Each step waits until the screen has settled, or for the page that it names.
+PASS = [("tap", 570, 928), ("tap", 320, 916), ("tap", 185, 532)]
+WHOLE_GAME = [
+    ("tap", 320, 860), ("page", HOME_PAGE),  # Facebook's sign-in, canned on a desktop
+    ("tap", 320, 575),  # pass and play
+    ("tap", 185, 585),  # the first player's name as offered
+    ("tap", 320, 482), ("type", "Ann"), ("tap", 185, 585), ("page", GAME_PAGE),
+    ("tap", 320, 532),  # whose turn it is
+    ("drag", 60, 820, 218, 385), ("tap", 68, 928), ("tap", 320, 716), ("tap", 182, 928),
+    *(PASS + [("tap", 320, 540)]) * 4, *PASS,
+    ("tap", 118, 744), ("page", HOME_PAGE),  # back to the menu
+]
 
 
 def start_display():
@@ -143,7 +144,16 @@ class Game:
         def xdotool(*arguments):
             subprocess.run(["xdotool", *map(str, arguments)], env=dict(os.environ, DISPLAY=display), check=True)
 
+        seen = len(self.lines)
         for step in steps:
+            if step[0] == "page":
+                try:
+                    seen = self.wait_for(step[1], seen)[0] + 1
+                except SystemExit as failure:
+                    raise SystemExit(f"{failure}: have the game's buttons moved?") from None
+                self.settle()
+                continue
+            seen = len(self.lines)
             if step[0] == "tap":
                 xdotool("mousemove", step[1], step[2], "click", 1)
             elif step[0] == "type":
@@ -220,10 +230,6 @@ def measure_game(bin_folder, port, display, idle_seconds):
             game.wait_for(LOGIN_PAGE)
             game.settle()
             game.play(WHOLE_GAME, display)
-            try:
-                game.wait_for(HOME_PAGE, game.wait_for(GAME_PAGE, timeout=0)[0], timeout=0)
-            except SystemExit:
-                raise SystemExit("the game did not end on the home page: have its buttons moved?") from None
             game.wait_until_still(time.monotonic())
             frames, cpu = game.watch(idle_seconds)
             return {
