@@ -275,7 +275,7 @@ TEST_F(HomePageTest, TheServiceListensForChangesOnlyWhileTheMenuShows) {
     tap(Copy::HOME_PAGE_CREATE_GAME);
     EXPECT_THAT(server().callsTo("stopListeningForGameListUpdates"), SizeIs(1));
 
-    // A list that comes meanwhile is drawn once the menu is back, which asks for it again.
+    // A list that comes meanwhile is dropped, and the menu asks for it again once it is back.
     server().listGames({});
     tap(find<MainMenuHeader>()->backButton());
     EXPECT_THAT(labels(), SizeIs(5));
