@@ -209,6 +209,37 @@ TEST_F(WholeAppFaults, ALoginElsewhereEndsOnALoginPageThatWorks) {
     EXPECT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE); })) << currentPage();
 }
 
+TEST_F(WholeAppFaults, ALoginElsewhereDuringAnOnlineGameKeepsTheGameForTheNextLogin) {
+    useTransport(Transport::Socket);
+    auto bea = std::make_unique<OnlineGateway>(server.port());
+    bea->logIn(bea->createAccount("bea", PASSWORD), PASSWORD);
+    const std::string userID = startLoggedInAs("ada");
+    startRankedGameAgainst(*bea);
+    const std::string gameID = openGame()->gameID;
+    pass();
+    OnlineGateway(server.port()).logIn(userID, PASSWORD);
+    ASSERT_TRUE(reaches([this] { return shows(Copy::USER_ALREADY_LOGGED_IN_MESSAGE) && !showsDial(); }));
+
+    tap(Copy::BUTTON_TEXT_OKAY);
+    ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::LOGIN_PAGE); })) << currentPage();
+    send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_CHECK, "", "", OnlineGateway::addressOf("ada")));
+    ASSERT_TRUE(reaches([this] { return !showsDial() && get<IUserDetailsService>().userID(); }));
+    send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_LOGIN, "", PASSWORD));
+    ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); })) << currentPage();
+    EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
+}
+
+TEST_F(WholeAppFaults, AServerRestartedWhileTheAppWasAwayIsFoundOnItsReturn) {
+    useTransport(Transport::Socket);
+    startLoggedInAs("ada");
+    minimise();
+    server.restart();
+    restore();
+    EXPECT_TRUE(reaches([this] {
+        return restsOn(PageEvent::HOME_PAGE) && get<IServerConnectionService>().isConnected();
+    })) << currentPage();
+}
+
 TEST_F(WholeAppFaults, ALinkLostDuringALocalGameIsShownOnceTheGameIsLeft) {
     useTransport(Transport::Socket);
     startLoggedInAs("ada");
@@ -228,7 +259,7 @@ TEST_F(WholeAppFaults, ALinkLostDuringALocalGameIsShownOnceTheGameIsLeft) {
 
 /// A start that meets a fault before any login, with the real configuration document.
 struct StartUpFault {
-    enum class Reach { Nothing, WebHostOnly, ServerInMaintenance };
+    enum class Reach { Nothing, WebHostOnly, ServerInMaintenance, SilentServer };
 
     std::string_view name;
     Reach reach;
@@ -249,6 +280,12 @@ TEST_P(StartingWithAFault, EndsOnItsPanelAndTriesAgainOnlyWhenAsked) {
     if (fault.reach == Reach::ServerInMaintenance) {
         down.emplace(std::vector<std::string>{"--maintenance", "Back at noon"});
         environment.settings.port = down->port();
+        environment.settings.webHost.clear();
+    }
+    if (fault.reach == Reach::SilentServer) {
+        // It takes links and requests, and answers none.
+        server.freeze();
+        environment.settings.port = server.port();
         environment.settings.webHost.clear();
     }
     if (fault.isKnownPlayer) {
@@ -295,7 +332,11 @@ INSTANTIATE_TEST_SUITE_P(WholeApp, StartingWithAFault,
                                 StartUpFault{"MaintenanceForAStranger", StartUpFault::Reach::ServerInMaintenance, false,
                                              "Back at noon", Copy::BUTTON_TEXT_RECONNECT},
                                 StartUpFault{"MaintenanceForAKnownPlayer", StartUpFault::Reach::ServerInMaintenance,
-                                             true, "Back at noon", Copy::BUTTON_TEXT_RECONNECT}),
+                                             true, "Back at noon", Copy::BUTTON_TEXT_RECONNECT},
+                                StartUpFault{"SilentServerForAStranger", StartUpFault::Reach::SilentServer, false,
+                                             Copy::CONNECTION_FAILURE_CAN_NOT_CONNECT, Copy::BUTTON_TEXT_RECONNECT},
+                                StartUpFault{"SilentServerForAKnownPlayer", StartUpFault::Reach::SilentServer, true,
+                                             Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(WholeApp, ServerKilledInMidTurn, Values(Transport::Socket, Transport::Http),
