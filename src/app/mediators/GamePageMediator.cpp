@@ -12,6 +12,7 @@ namespace tessaro {
 void GamePageMediator::onRegister() {
     BasePageMediator::onRegister();
     addContextListener(GameUpdateEvent::TURN_TAKEN, &GamePageMediator::turnTaken);
+    addContextListener(LoadingStatusEvent::FAILED, &GamePageMediator::turnFailed);
     addContextListener(ChatUpdateEvent::EVENT_CHAT_CONSTRUCT, &GamePageMediator::chatUpdated);
     addContextListener(ChatUpdateEvent::EVENT_CHAT_UPDATE, &GamePageMediator::chatUpdated);
 
@@ -28,6 +29,10 @@ void GamePageMediator::onRemove() {
 
 void GamePageMediator::turnTaken(const GameUpdateEvent& event) {
     view().updateBoardOnTurnTaken(event.gameVO, event.moveVO);
+}
+
+void GamePageMediator::turnFailed() {
+    view().turnFailed();
 }
 
 void GamePageMediator::chatUpdated(const ChatUpdateEvent& event) {

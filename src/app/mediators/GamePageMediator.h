@@ -18,6 +18,7 @@ public:
 
 private:
     void turnTaken(const GameUpdateEvent& event);
+    void turnFailed();
     void chatUpdated(const ChatUpdateEvent& event);
     void leaveThenBack(const platform::Event& event);
     void postToFacebook(const FacebookPostEvent& event);

@@ -87,6 +87,8 @@ public:
     [[nodiscard]] syndar::Syndar* syndarInstance() const { return _syndarInstance.get(); }
     /// The room of the game on screen.
     [[nodiscard]] const std::shared_ptr<syndar::Room>& currentRoom() const { return _currentRoom; }
+    /// Whether a password is kept, which it is only while a login is under way.
+    [[nodiscard]] bool holdsPassword() const { return !_cachedPassword.empty(); }
 
 private:
     /// Handles the text of a reply.
@@ -99,11 +101,14 @@ private:
     void connectCallback(const platform::Event& event);
     void stopListeningForConnectOutcome();
     void connectSilentlyThenRun(std::function<void()> rerun);
+    /// Whether a login or an e-mail check has to wait for a link of its own.
+    [[nodiscard]] bool needsFreshLink() const { return !_isConnected || _isLoggingOff; }
     void listenForLoss();
     void stopListeningForLoss();
     void handleDisconnection();
     void handleCloseDuringLogoff();
     void handleLogoff(const syndar::AccountEvent& event);
+    void stopAwaitingLogoff();
     void userLoggedInElseWhere(const std::string& text);
     void forgetAccount();
     void closeLinkOnPurpose();
@@ -163,6 +168,8 @@ private:
     std::shared_ptr<syndar::UserAccount> _accountInstance;
     bool _isConnected = false;
     bool _silentConnect = false;
+    /// From a logout until its answer or the link's close, the link still serves the account that is leaving.
+    bool _isLoggingOff = false;
     std::function<void()> _afterConnectionCallback;
     std::string _cachedUserID;
     std::string _cachedPassword;

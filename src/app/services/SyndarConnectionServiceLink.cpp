@@ -94,16 +94,17 @@ void SyndarConnectionService::connectCallback(const platform::Event& event) {
         // Whatever this attempt was for ended with it.
         _leaderboardRequests.clear();
     }
+    if (!_afterConnectionCallback) {
+        // No login waits for this outcome; one that starts on hearing of it brings a password of its own.
+        _cachedPassword.clear();
+    }
     if (!_silentConnect) {
         dispatch(ConnectionServiceEvent(_isConnected ? ConnectionServiceEvent::CONNECTION_ESTABLISHED
                                                      : ConnectionServiceEvent::CONNECTION_HAS_FAILED));
     }
     // The re-run may arm a re-run of its own for a second attempt; that one is cleared below and never runs.
-    const auto rerun = _afterConnectionCallback;
-    if (rerun) {
+    if (const auto rerun = _afterConnectionCallback) {
         rerun();
-    } else if (!_isConnected) {
-        _cachedPassword.clear();
     }
     _afterConnectionCallback = nullptr;
     _silentConnect = false;
@@ -112,7 +113,10 @@ void SyndarConnectionService::connectCallback(const platform::Event& event) {
 void SyndarConnectionService::connectSilentlyThenRun(std::function<void()> rerun) {
     _silentConnect = true;
     _afterConnectionCallback = std::move(rerun);
-    connect();
+    // A logoff under way ends in a fresh link of its own, which the re-run then takes.
+    if (!_isLoggingOff) {
+        connect();
+    }
 }
 
 void SyndarConnectionService::listenForLoss() {
@@ -133,6 +137,7 @@ void SyndarConnectionService::stopListeningForLoss() {
 
 void SyndarConnectionService::closeLinkOnPurpose() {
     stopListeningForLoss();
+    stopAwaitingLogoff();
     if (_isConnected) {
         _isConnected = false;
         _currentRoom = nullptr;
@@ -154,9 +159,13 @@ void SyndarConnectionService::handleDisconnection() {
 
 void SyndarConnectionService::handleCloseDuringLogoff() {
     stopListeningForLoss();
-    _accountManager->removeEventListener(syndar::AccountEvent::LOGOFF, this, &SyndarConnectionService::handleLogoff);
+    stopAwaitingLogoff();
     _isConnected = false;
     _leaderboardRequests.clear();
+    // A login that waited for the logoff's fresh link needs one all the same.
+    if (_afterConnectionCallback) {
+        connect();
+    }
 }
 
 void SyndarConnectionService::userLoggedInElseWhere(const std::string& /*text*/) {
@@ -175,6 +184,7 @@ void SyndarConnectionService::logout(std::string_view /*userID*/, std::string_vi
                                                  &SyndarConnectionService::handleCloseDuringLogoff);
             _accountManager->addEventListener(syndar::AccountEvent::LOGOFF, this,
                                               &SyndarConnectionService::handleLogoff);
+            _isLoggingOff = true;
             self->logoff();
         }
     }
@@ -183,10 +193,18 @@ void SyndarConnectionService::logout(std::string_view /*userID*/, std::string_vi
 }
 
 void SyndarConnectionService::handleLogoff(const syndar::AccountEvent& /*event*/) {
-    _accountManager->removeEventListener(syndar::AccountEvent::LOGOFF, this, &SyndarConnectionService::handleLogoff);
+    stopAwaitingLogoff();
     _silentConnect = true;
     _isConnected = false;
     connect();
+}
+
+void SyndarConnectionService::stopAwaitingLogoff() {
+    _isLoggingOff = false;
+    if (_accountManager) {
+        _accountManager->removeEventListener(syndar::AccountEvent::LOGOFF, this,
+                                             &SyndarConnectionService::handleLogoff);
+    }
 }
 
 void SyndarConnectionService::disconnect() {
@@ -204,6 +222,7 @@ void SyndarConnectionService::disconnect() {
     forgetAccount();
     _leaderboardRequests.clear();
     stopListeningForLoss();
+    stopAwaitingLogoff();
     _syndarInstance->disconnect();
 }
 

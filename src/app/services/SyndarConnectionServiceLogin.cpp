@@ -89,7 +89,7 @@ std::optional<std::string> resultOf(const XmlElement& document, std::string_view
 }  // namespace
 
 void SyndarConnectionService::checkEmail(std::string_view emailAddress) {
-    if (!_isConnected) {
+    if (needsFreshLink()) {
         _cachedEmail = emailAddress;
         connectSilentlyThenRun([this] { checkEmail(std::string(_cachedEmail)); });
         return;
@@ -121,7 +121,7 @@ void SyndarConnectionService::loginWithUserID(std::string_view userID, std::stri
     dispatch(LoadingStatusEvent(LoadingStatusEvent::START));
     _cachedUserID = userID;
     _cachedPassword = password;
-    if (!_isConnected) {
+    if (needsFreshLink()) {
         connectSilentlyThenRun([this] { loginWithUserID(std::string(_cachedUserID), std::string(_cachedPassword)); });
         return;
     }

@@ -12,7 +12,6 @@
 #include "support/app/OnlineGateway.h"
 #include "support/server/HttpOnlyRelay.h"
 #include "support/server/ServerProcess.h"
-#include "support/server/WireClient.h"
 #include "support/tessaro/FindPlay.h"
 #include "syndar/MessageManager.h"
 #include "syndar/Syndar.h"
@@ -123,17 +122,22 @@ TEST_P(GatewayAccounts, AreCreatedLoggedInAndOutAndChangePasswords) {
 
     ada->service().loginWithEmailAddress(userID, "wrong");
     ada->next(LoginEvent::ATTEMPT_FAILED);
+    EXPECT_FALSE(ada->service().holdsPassword());
     ada->forgetEvents();
     const UserStatsVO stats = logIn(*ada, userID);
     EXPECT_EQ(stats.username, "ada");
     EXPECT_EQ(stats.coins, 100);
     EXPECT_THAT(ada->events(), ElementsAre("loadStarted", "detailUpdated", "attemptSuccess"));
+    EXPECT_FALSE(ada->service().holdsPassword());
 
     EXPECT_TRUE(ada->service().changePassword("newer"));
     ada->service().logout(userID, PASSWORD);
     // The logoff is followed by a fresh link, which nobody is told of.
     OnlineGateway::waitFor([&] { return !ada->service().isConnected(); }, "the logoff");
     OnlineGateway::waitFor([&] { return ada->service().isConnected(); }, "the link after the logoff");
+    // Nobody is logged in on it, so there are no statistics to show.
+    ada->service().updateUserStats();
+    EXPECT_EQ(ada->next(UserStatsDataEvent::UPDATE_STATS).statsVO->username, "");
     ada->service().loginWithUserID(userID, PASSWORD);
     ada->next(LoginEvent::ATTEMPT_FAILED);
     logIn(*ada, userID, "newer");
@@ -166,11 +170,9 @@ TEST_F(GatewayTest, ALoginElsewhereClosesTheFirstLinkAndOnlyTheServerMaySaySo) {
     const std::string userID = createAccount(*first, "ada");
     logIn(*first, userID);
 
-    // Another client sends the server's message under the server's name.
-    support::WireClient stranger(server.port());
-    stranger.send("u2", {"MESSAGE_UserLoggedInElseWhere", first->service().syndarInstance()->self()->getClientID(), "",
-                         "<forged/>"});
-    stranger.drain();
+    // A client sends the server's message under the server's name. The server passes a client's message on to that
+    // client alone, so the forger here is the device itself.
+    first->service().syndarInstance()->self()->sendMessage("MESSAGE_UserLoggedInElseWhere", {"<forged/>"});
     EXPECT_THAT(first->eventsAfter(300ms), Not(Contains("userLoggedInElseWhere")));
     EXPECT_TRUE(first->service().isConnected());
 
@@ -179,6 +181,46 @@ TEST_F(GatewayTest, ALoginElsewhereClosesTheFirstLinkAndOnlyTheServerMaySaySo) {
     first->next(LoginEvent::USER_LOGGED_IN_ELSEWHERE);
     EXPECT_FALSE(first->service().isConnected());
     EXPECT_TRUE(second->service().isConnected());
+}
+
+TEST_F(GatewayTest, ALoginOrCheckDuringTheLogoffWaitsForTheFreshLink) {
+    auto ada = device();
+    const std::string userID = createAccount(*ada, "ada");
+    logIn(*ada, userID);
+    ada->forgetEvents();
+    ada->service().logout(userID, PASSWORD);
+    ada->service().checkEmail(addressOf("ada"));
+    EXPECT_EQ(ada->next(LoginEvent::RESPONSE_EMAIL_CHECKED).userID, userID);
+
+    logIn(*ada, userID);
+    ada->service().logout(userID, PASSWORD);
+    logIn(*ada, userID);
+
+    // A close while the logoff is awaited loses nobody, and a login that waits for the fresh link still gets one.
+    ada->service().logout(userID, PASSWORD);
+    ada->service().syndarInstance()->getConnectionManager().disconnect();
+    EXPECT_FALSE(ada->service().isConnected());
+    logIn(*ada, userID);
+    ada->service().logout(userID, PASSWORD);
+    ada->service().loginWithUserID(userID, PASSWORD);
+    ada->service().syndarInstance()->getConnectionManager().disconnect();
+    ada->next(UserStatsDataEvent::UPDATE_STATS);
+    ada->next(LoginEvent::ATTEMPT_SUCCESS);
+    EXPECT_THAT(ada->eventsAfter(300ms),
+                Not(testing::AnyOf(Contains("serverKillConnect"), Contains("connectionFailed"),
+                                   Contains("connectionEstablished"), Contains("attemptFailed"))));
+}
+
+TEST_F(GatewayTest, ALoginOnALoggedInLinkStartsTheLinkAfresh) {
+    auto ada = device();
+    const std::string userID = createAccount(*ada, "ada");
+    logIn(*ada, userID);
+    // The library refuses a second login on the link with a status that no flow knows.
+    ada->service().loginWithUserID(userID, PASSWORD);
+    ada->next(ConnectionServiceEvent::CONNECTION_HAS_FAILED);
+    EXPECT_FALSE(ada->service().isConnected());
+    EXPECT_FALSE(ada->service().holdsPassword());
+    EXPECT_THAT(ada->eventsAfter(300ms), Not(Contains("attemptFailed")));
 }
 
 TEST_F(GatewayTest, AConnectEndsTheAttemptOrTheLinkBeforeIt) {
@@ -216,6 +258,7 @@ TEST_F(GatewayTest, AnUnreachableServerIsTriedTwiceAndReportedOnce) {
     lonely.service().loginWithUserID("7", PASSWORD);
     lonely.next(ConnectionServiceEvent::CONNECTION_HAS_FAILED);
     EXPECT_THAT(lonely.eventsAfter(300ms), ElementsAre("loadStarted", "loadStarted", "connectionFailed"));
+    EXPECT_FALSE(lonely.service().holdsPassword());
 }
 
 /// What one side of a game knows: the game as the app merges it, and the board.
@@ -372,11 +415,30 @@ TEST_F(GatewayTest, ChatsFollowsTheListCancelsAndDismisses) {
         EXPECT_EQ(chat.messages[0].message, line);
     }
     const std::string gameID = mover.game.gameID;
+    const auto pushToBea = [&bea](std::string_view name, const std::string& document) {
+        const std::string arguments[] = {document};
+        bea->service().syndarInstance()->getMessageManager().notifyMessageListeners(
+            {.name = name, .arguments = arguments});
+    };
+    const auto updateOf = [](const std::string& id) {
+        return "<r><message type='gameDetails'><id>" + id + "</id></message><message type='gameTurn'/></r>";
+    };
+    const std::string chat = "<r><chat sender='msgOpponent' timestamp='9'>late</chat></r>";
+    bea->forgetEvents();
+    pushToBea("MESSAGE_gameCurrentlyViewedUpdateEvent", updateOf("another"));
+    EXPECT_THAT(bea->events(), Not(Contains("turnUpdated")));
+    pushToBea("MESSAGE_gameCurrentlyViewedUpdateEvent", updateOf(gameID));
+    EXPECT_THAT(bea->events(), Contains("turnUpdated"));
 
     // Once Bea has left, the game reaches her only as a change of her list.
     bea->service().continueListeningForGameListUpdates();
     bea->service().leaveGame(gameID);
     EXPECT_FALSE(bea->service().currentRoom());
+    bea->forgetEvents();
+    pushToBea("MESSAGE_gameCurrentlyViewedUpdateEvent", updateOf(gameID));
+    pushToBea("MESSAGE_gameCurrentlyViewedUpdateEvent", updateOf(""));
+    pushToBea("MESSAGE_gameCurrentlyViewedChatEvent", chat);
+    EXPECT_THAT(bea->events(), Not(testing::AnyOf(Contains("turnUpdated"), Contains("chatUpdateEventChatUpdate"))));
     ada->service().processTurnFromUser({.moveType = std::string(MoveVO::RESIGN)});
     ada->next(GameUpdateEvent::TURN_TAKEN);
     const auto& changed = *bea->next(GameListEvent::UPDATE_SINGLE_GAME).gameList;
@@ -526,11 +588,17 @@ TEST_F(GatewayTest, AnAnswerThatNoFlowKnowsLowersTheDial) {
     }
 }
 
-TEST_F(GatewayTest, AJoinThatTheServerRefusesLowersTheDial) {
+TEST_F(GatewayTest, AJoinThatTheServerRefusesOrThatIsNotSentLowersTheDial) {
     auto ada = player("ada");
     ada->service().joinGame("game_404");
     ada->next(LoadingStatusEvent::FAILED);
     EXPECT_THAT(ada->events(), Not(Contains("joinsGame")));
+
+    // The library sends no join for a room that the client is in, and so nothing answers it.
+    ada->service().createGame(TessaroGameConstants::FRIENDLY_GAME, 0, "", "");
+    const std::string gameID = ada->next(GameUpdateEvent::JOIN_GAME).gameVO->gameID;
+    ada->service().joinGame(gameID);
+    ada->next(LoadingStatusEvent::FAILED);
 }
 
 TEST(GatewayCoins, ASearchBeyondThePlayersMeansIsRefused) {

@@ -83,6 +83,8 @@ public:
     // Turn updates, from the mediator.
 
     void updateBoardOnTurnTaken(const std::shared_ptr<GameVO>& game, const std::optional<MoveVO>& move);
+    /// A turn that no update will answer, as one that could not be sent, is the player's to make again.
+    void turnFailed();
     void updateGameStatusWith(const GameVO& game);
     void updateChatOnBoard(const ChatUpdateEvent& chatEvent);
     /// Shows how a Facebook post went.

@@ -49,6 +49,17 @@ bool GamePage::isJokerSwap(const std::optional<MoveVO>& move) const {
     return move && (move->moveType == MoveVO::SWAP_JOKER || move->moveType == MoveVO::SWAP_JOKER_FOR_CARD_ON_BOARD);
 }
 
+void GamePage::turnFailed() {
+    if (_activity == Activity::SwapSent) {
+        // The swapped cards, or the joker, go back to the rack.
+        _activity = Activity::FreePlay;
+        recallAllCards();
+    }
+    // The cards of a play stay where they lie, for Play to send them again.
+    _isAwaitingTurn = false;
+    refreshRack();
+}
+
 void GamePage::updateBoardOnTurnTaken(const std::shared_ptr<GameVO>& game, const std::optional<MoveVO>& move) {
     // A late report on a game that the player has left.
     if (!game || (!game->gameID.empty() && game->gameID != _gameStatus->gameID)) {

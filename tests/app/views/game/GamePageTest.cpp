@@ -89,6 +89,34 @@ TEST_F(GamePageTest, ALegalPlayIsOutlinedAndSentOnce) {
     EXPECT_THAT(events, ElementsAre("loadComplete", "loadStarted", "takeTurn"));
 }
 
+TEST_F(GamePageTest, ATurnThatFailsIsThePlayersToSendAgain) {
+    open(onlineGame());
+    dragToCell("5H", 8, 9);
+    dragToCell("5D", 8, 10);
+    tap("playButton");
+    page->turnFailed();
+    tap("playButton");
+    EXPECT_THAT(movesSent(), ElementsAre("play 5H@8,9 5D@8,10", "play 5H@8,9 5D@8,10"));
+
+    // A card swap's cards go back to the rack, which takes cards again.
+    open(onlineGame());
+    tap("swapCardsButton");
+    settle();
+    for (const auto* face : {"5H", "5D"}) {
+        drag(centreOf(*rackCard(face)), {320, 400});
+        settle();
+    }
+    tap("Okay");
+    settle();
+    ASSERT_EQ(page->activity(), GamePage::Activity::SwapSent);
+    page->turnFailed();
+    settle();
+    EXPECT_EQ(page->activity(), GamePage::Activity::FreePlay);
+    EXPECT_FALSE(page->rack().blockInteraction());
+    EXPECT_NE(rackCard("5H"), nullptr);
+    EXPECT_NE(rackCard("5D"), nullptr);
+}
+
 TEST_F(GamePageTest, ADropWhereNoCardMayLieSendsTheCardHome) {
     open(onlineGame());
     const struct {
