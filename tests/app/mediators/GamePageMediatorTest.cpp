@@ -1,10 +1,12 @@
 #include "app/events/ChatUpdateEvent.h"
 #include "app/events/FacebookPostEvent.h"
 #include "app/events/JoinOrLeaveRoomEvent.h"
+#include "app/events/LoadingStatusEvent.h"
 #include "app/modules/pagecontroller/PageEvent.h"
 #include "app/views/game/ChatPanel.h"
 #include "app/views/game/EndOfGamePanel.h"
 #include "app/views/game/GamePage.h"
+#include "app/views/game/GamePageRackSection.h"
 #include "platform/display/Bitmap.h"
 #include "support/app/AppFixture.h"
 #include "support/tessaro/CardText.h"
@@ -67,6 +69,26 @@ TEST_F(GamePageMediatorTest, TurnsAndChatReachThePage) {
     settle();
     EXPECT_TRUE(shows("You have passed a turn"));
     EXPECT_TRUE(find<GamePage>()->boardShown().stage());
+}
+
+TEST_F(GamePageMediatorTest, AFailedTurnGivesThePlayerTheMoveBack) {
+    startLoggedIn();
+    server().openGame(onlineGame());
+    settle();
+    const auto page = find<GamePage>();
+    tap("swapCardsButton");
+    settle();
+    drag(centreOf(*page->rack().currentCards().front()), {320, 400});
+    settle();
+    tap("Okay");
+    settle();
+    EXPECT_THAT(server().callsTo("processTurnFromUser"), ElementsAre("swapCards"));
+    ASSERT_EQ(page->activity(), GamePage::Activity::SwapSent);
+
+    send(LoadingStatusEvent(LoadingStatusEvent::FAILED));
+    settle();
+    EXPECT_EQ(page->activity(), GamePage::Activity::FreePlay);
+    EXPECT_FALSE(page->rack().blockInteraction());
 }
 
 TEST_F(GamePageMediatorTest, ASharedResultCarriesTheBoardAndItsAnswerShows) {
