@@ -298,6 +298,29 @@ TEST_F(GamePageTest, TheSwapPanelTakesNoMoreCardsThanTheBagHolds) {
     EXPECT_TRUE(page->rack().blockInteraction());
 }
 
+TEST_F(GamePageTest, ASwapGoesOnlyInTurnAndTheEndClosesItsPanel) {
+    open(onlineGame());
+    tap("swapCardsButton");
+    settle();
+    // The turn has run out while the player chose.
+    update(onlineGame(false), std::nullopt);
+    drag(centreOf(*rackCard("5H")), {320, 400});
+    settle();
+    ASSERT_EQ(page->currentlyLaidCards().size(), 1U);
+    tap("Okay");
+    settle();
+    EXPECT_THAT(movesSent(), IsEmpty());
+    EXPECT_TRUE(alerts(Copy::IT_IS_NOT_YOUR_TURN));
+
+    GameVO over = onlineGame(false);
+    over.gameState = TessaroGameConstants::GAMESTATE_OVER;
+    over.hasSeenEndOfGame = true;
+    update(over, moveOf("resign"));
+    settle();
+    EXPECT_EQ(find<SwapCardsPanel>(), nullptr);
+    EXPECT_EQ(page->activity(), GamePage::Activity::FreePlay);
+}
+
 TEST_F(GamePageTest, HelpBlocksTheRackUntilItCloses) {
     open(onlineGame());
     tap("handsGuideButton");
@@ -426,6 +449,8 @@ TEST_F(GamePageTest, TheClockStopsAtTheEnd) {
     GameVO over = game;
     over.gameState = TessaroGameConstants::GAMESTATE_OVER;
     over.hasSeenEndOfGame = true;
+    // Within the last seconds, where a running clock ticks aloud.
+    over.timeRemainingThisTurn = 8000;
     update(over, moveOf("resign"));
     sounds.played.clear();
     advance(5s);
