@@ -7,8 +7,10 @@
 #include "app/views/game/EndOfGamePanel.h"
 #include "app/views/game/EndOfTurnPanel.h"
 #include "app/views/game/GamePageRackSection.h"
+#include "app/views/game/HandsGuidePanel.h"
 #include "app/views/game/JokerPanel.h"
 #include "app/views/game/SwapCardsPanel.h"
+#include "app/views/generic/Button.h"
 #include "app/views/generic/TwoStateButton.h"
 #include "app/views/panels/ConfirmPanel.h"
 #include "support/app/GamePageFixture.h"
@@ -338,6 +340,22 @@ TEST_F(GamePageTest, HelpBlocksTheRackUntilItCloses) {
     EXPECT_FALSE(page->rack().blockInteraction());
 }
 
+TEST_F(GamePageTest, ClosingHelpLeavesTheRackBlockedWhileAJokerSwapWaits) {
+    GameVO game = onlineGame();
+    game.cardsOnBoard.push_back(card("*5H@9,7"));
+    open(game);
+    dragToCell("5H", 9, 7);
+    ASSERT_EQ(page->activity(), GamePage::Activity::JokerSwapQuestion);
+    tap("handsGuideButton");
+    settle();
+    EXPECT_EQ(page->help(), GamePage::Help::HandsGuide);
+    tap(*findAll<Button>(*find<HandsGuidePanel>()).front());
+    settle();
+    EXPECT_EQ(page->help(), GamePage::Help::None);
+    EXPECT_TRUE(page->rack().blockInteraction());
+    EXPECT_TRUE(shows(Copy::SWAP_JOKER_CONFIRMATION));
+}
+
 TEST_F(GamePageTest, TheOpponentsMoveFliesInAfterOkayAndTheOwnAtOnce) {
     open(onlineGame(false), moveOf("play", "5H@8,9 5D@8,10", "Ada"));
     EXPECT_TRUE(shows("You played the following cards"));
@@ -475,9 +493,10 @@ TEST_F(GamePageTest, DestroyingThePageMidFlightLeavesNothingRunning) {
     tap("Okay");
     advance(600ms);
     doubleTap(cellCentre(3, 3));
+    const std::weak_ptr<GamePage> closed = page;
     closePage();
     settle();
-    SUCCEED();
+    EXPECT_TRUE(closed.expired());
 }
 
 TEST_F(GamePageTest, AGameInPreparationWaitsForItsOpponent) {
