@@ -306,7 +306,8 @@ void GamePage::refreshRack() {
 }
 
 bool GamePage::isBusy() const {
-    return _rackSection->blockInteraction() || _activity == Activity::SwapMode;
+    // The hand-over gives the next player their cards at its Okay, so no other question may take its place.
+    return _rackSection->blockInteraction() || _activity == Activity::SwapMode || _questionKind == Question::HandOver;
 }
 
 void GamePage::play(std::string_view sound) const {

@@ -488,6 +488,24 @@ TEST_F(GamePageTest, ANewPassAndPlayGameHandsTheDeviceToTheFirstMover) {
     EXPECT_NE(rackCard("2H"), nullptr);
 }
 
+TEST_F(GamePageTest, TheHandOverOutlastsTheFooterButtons) {
+    GameVO game = onlineGame(false);
+    game.gameMode = TessaroGameConstants::PASS_AND_PLAY_GAME;
+    game.opponentName = "James";
+    game.opponentRack = cards("2H 3H 4H 5H 6H 7H 8H");
+    open(game);
+    tap("expandButton");
+    settle();
+    for (const auto* button : {"passButton", "resignButton", "swapCardsButton"}) {
+        tap(button);
+        settle();
+        EXPECT_TRUE(shows("It's about to be James' turn")) << button;
+    }
+    tap("Okay");
+    settle();
+    EXPECT_NE(rackCard("2H"), nullptr);
+}
+
 TEST_F(GamePageTest, DestroyingThePageMidFlightLeavesNothingRunning) {
     open(onlineGame(true), moveOf("play", "5H@8,9"));
     tap("Okay");
