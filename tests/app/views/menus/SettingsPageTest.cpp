@@ -101,10 +101,11 @@ TEST_F(SettingsPageTest, APasswordOfFourCharactersIsSentHiddenAndNotKeptForTheNe
     settle();
     EXPECT_THAT(server().callsTo("changePassword"), IsEmpty());
     EXPECT_TRUE(showsPart("at least 4 characters"));
+    // The typing has ended, and what the field shows is not the password.
+    EXPECT_FALSE(showsPart("abc"));
 
     // Spaces count.
     typePassword(" ");
-    EXPECT_FALSE(showsPart("abc"));
     tap("Submit");
     settle();
     EXPECT_THAT(server().callsTo("changePassword"), ElementsAre("abc "));
