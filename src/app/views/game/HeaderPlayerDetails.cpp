@@ -52,8 +52,8 @@ HeaderPlayerDetails::HeaderPlayerDetails(const platform::Rectangle& area, double
     _score->setAutoScale(true);
     _score->setVisible(false);
 
+    // Until there is a score, the rank stands under the name.
     _rank = addLine(line, {}, baseFontSize);
-    _rank->setHAlign(platform::HAlign::Right);
     _rank->setAutoScale(true);
 }
 
@@ -105,6 +105,7 @@ void HeaderPlayerDetails::fitRank() {
     const double left = _score->x() + _score->textBounds().right() + MARGIN * _width / 2;
     _rank->setX(left);
     _rank->setWidth(_name->bounds().right() - left);
+    _rank->setHAlign(platform::HAlign::Right);
 }
 
 }  // namespace tessaro

@@ -10,6 +10,7 @@
 #include "app/views/menus/AboutTessaroPanel.h"
 #include "app/views/menus/ButtonsGuidePanel.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
 
 #include <cmath>
 #include <functional>
@@ -51,6 +52,9 @@ void HomePage::addedToStage() {
     addHeaderBar();
     _mainScroller = addScrollerUnder(*_header);
     _createScroller = addScrollerUnder(*_header);
+    // A card hidden under the header bar comes back as soon as the sub-screen is moved.
+    _createScroller->addEventListener(platform::TouchEvent::TOUCH, this, [this] { _playerCard->setVisible(true); });
+    _createScroller->addEventListener(platform::WheelEvent::WHEEL, this, [this] { _playerCard->setVisible(true); });
     // The bar's sunburst lies over what scrolls under it.
     setChildIndex(*_header, numChildren() - 1);
     _playerCard = std::make_shared<HeaderPlayerInfoView>(stageWidth(), scaleFactor(), uiFactory());
@@ -163,6 +167,7 @@ void HomePage::showMainMenu() {
 
 void HomePage::movePlayerCard(platform::ScrollContainer& scroller) {
     scroller.content().addChild(_playerCard);
+    _playerCard->setVisible(true);
     _playerCard->setPosition(std::round((stageWidth() - _playerCard->width()) / 2), CARD_TOP * scaleFactor());
 }
 

@@ -92,6 +92,8 @@ private:
     void buildCreateGameScreen();
     void showCreateNewGame();
     void chooseMode(std::size_t mode);
+    /// Once the slide to a box ends: a card that shows only a sliver under the header bar is hidden.
+    void hideSliverOfCard();
     void showEmailEntry();
     void submitEmail();
     void askToInvite();

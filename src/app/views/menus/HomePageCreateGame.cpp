@@ -21,6 +21,8 @@ constexpr double MODE_SPACING = 1.1;
 
 constexpr double DIMMED_ALPHA = 0.5;
 constexpr platform::Milliseconds SCROLL_TIME{500};
+/// A player card left in view by less than this share of its height is only a seam under the header bar.
+constexpr double CARD_SLIVER = 0.25;
 
 constexpr double ENTRY_BUTTON_WIDTH = 250;
 constexpr double ENTRY_BUTTON_HEIGHT = 75;
@@ -128,6 +130,15 @@ void HomePage::chooseMode(std::size_t mode) {
     // The box's foot comes into view at the bottom of the screen.
     _createScroller->readjustLayout();
     _createScroller->scrollVerticallyTo(box->bounds().bottom() - _createScroller->height(), SCROLL_TIME);
+    _playerCard->setVisible(true);
+    after(SCROLL_TIME, [this] { hideSliverOfCard(); });
+}
+
+void HomePage::hideSliverOfCard() {
+    const double inView = _playerCard->bounds().bottom() - _createScroller->verticalScrollPosition();
+    if (_currentPage == Screen::CreateGame && _playerCard->parent() == &_createScroller->content()) {
+        _playerCard->setVisible(inView <= 0 || inView >= CARD_SLIVER * _playerCard->height());
+    }
 }
 
 std::shared_ptr<AutoTextPanel> HomePage::makeMessagePanel(bool dims) const {

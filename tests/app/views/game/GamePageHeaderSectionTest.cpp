@@ -55,6 +55,12 @@ TEST_F(GameHeader, ShowsWhatEachModeNeeds) {
     auto header = build();
     header->initialiseGamePrepHeaderValues();
     EXPECT_THAT(visibleTexts(), UnorderedElementsAre("Ada", "Novice", "Waiting For Player"));
+    // Without a score beside it, the rank stands under the name.
+    const auto inkOf = [this](std::string_view text) {
+        const auto& field = dynamic_cast<platform::TextField&>(*find(text));
+        return field.globalTransform().map(field.textBounds());
+    };
+    EXPECT_NEAR(inkOf("Novice").x, inkOf("Ada").x, 1);
     header->dispose();
 
     header = start(FRIENDLY_GAME);

@@ -52,6 +52,7 @@ TEST_F(CreateGameTest, AModeShowsItsBoxAndDimsTheOthers) {
     EXPECT_FALSE(shows(Copy::HOME_PAGE_CREATE_GAME));
 
     const auto scroller = findAll<platform::ScrollContainer>().back();
+    const auto card = find<HeaderPlayerInfoView>();
     tap(Copy::CREATE_GAME_RANKED_MODE_BUTTON_TEXT);
     advance(std::chrono::milliseconds{250});
     const double halfway = scroller->verticalScrollPosition();
@@ -61,6 +62,12 @@ TEST_F(CreateGameTest, AModeShowsItsBoxAndDimsTheOthers) {
     EXPECT_TRUE(shows(Copy::CREATE_GAME_RANKED_BUTTON_TEXT));
     const auto box = find<CreateGamePageInfoConfigPanel>()->boundsIn(stage);
     EXPECT_NEAR(box.bottom(), stage.stageHeight(), 1);
+    // The player card has slid under the header bar, leaving no seam below it; it comes back as the screen moves.
+    EXPECT_TRUE(!card->visible() || card->boundsIn(stage).bottom() <= scroller->boundsIn(stage).y);
+    drag({320, 600}, {320, 900});
+    settle();
+    EXPECT_TRUE(card->visible());
+    choose(Copy::CREATE_GAME_RANKED_MODE_BUTTON_TEXT);
     EXPECT_EQ(find(Copy::CREATE_GAME_FRIENDLY_MODE_BUTTON_TEXT)->parent()->alpha(), 0.5);
 
     choose(Copy::CREATE_GAME_ADRENALINE_MODE_BUTTON_TEXT);
