@@ -155,8 +155,10 @@ TEST_P(ServerKilledInMidTurn, EndsOfflineAndTheGameGoesOnOnceItIsBack) {
     }
 }
 
-TEST_F(WholeAppFaults, ASilentLinkIsGivenUpAndTakenUpAgainOnceTheServerSpeaks) {
-    useTransport(Transport::Socket);
+struct SilentLink : WholeAppFaults, WithParamInterface<Transport> {};
+
+TEST_P(SilentLink, IsGivenUpAndTakenUpAgainOnceTheServerSpeaks) {
+    useTransport(GetParam());
     startLoggedInAs("ada");
     server.freeze();
     ASSERT_TRUE(reaches([this] {
@@ -227,6 +229,30 @@ TEST_F(WholeAppFaults, ALoginElsewhereDuringAnOnlineGameKeepsTheGameForTheNextLo
     send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_LOGIN, "", PASSWORD));
     ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); })) << currentPage();
     EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
+}
+
+TEST_F(WholeAppFaults, AServerKilledWhileAGameIsSoughtLeavesNoDial) {
+    useTransport(Transport::Socket);
+    startLoggedInAs("ada");
+    const int coins = get<IUserStatsModel>().userStats()->coins;
+    send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::RANKED_GAME,
+                         TessaroGameConstants::RANKED_GAME_STAKE));
+    server.kill();
+    ASSERT_TRUE(reaches([this] { return shows(Copy::LOST_CONNECTION_BUT_CAN_PLAY_LOCALLY); })) << currentPage();
+    settle();
+    EXPECT_EQ(currentPage(), PageEvent::HOME_PAGE);
+    EXPECT_FALSE(showsDial());
+
+    server.restart();
+    tap(Copy::BUTTON_TEXT_OKAY);
+    reconnectFromTheHomePage();
+    EXPECT_TRUE(reaches([this] { return !shows(Copy::HOME_PAGE_LOADING_GAMES); }));
+    settle();
+    EXPECT_FALSE(showsDial());
+    // The search either reached the server, which keeps it and its stake, or it did not: nothing in between.
+    const auto searches = static_cast<int>(onlineGameIDs().size());
+    EXPECT_LE(searches, 1);
+    EXPECT_EQ(get<IUserStatsModel>().userStats()->coins, coins - searches * TessaroGameConstants::RANKED_GAME_STAKE);
 }
 
 TEST_F(WholeAppFaults, AServerRestartedWhileTheAppWasAwayIsFoundOnItsReturn) {
@@ -339,8 +365,12 @@ INSTANTIATE_TEST_SUITE_P(WholeApp, StartingWithAFault,
                                              Copy::CONNECTION_FAILURE_BUT_CAN_PLAY_LOCALLY, Copy::BUTTON_TEXT_OKAY}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(WholeApp, ServerKilledInMidTurn, Values(Transport::Socket, Transport::Http),
-                         [](const auto& info) { return info.param == Transport::Socket ? "Socket" : "Http"; });
+std::string nameOf(const TestParamInfo<Transport>& info) {
+    return info.param == Transport::Socket ? "Socket" : "Http";
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeApp, ServerKilledInMidTurn, Values(Transport::Socket, Transport::Http), nameOf);
+INSTANTIATE_TEST_SUITE_P(WholeApp, SilentLink, Values(Transport::Socket, Transport::Http), nameOf);
 
 }  // namespace
 }  // namespace tessaro
