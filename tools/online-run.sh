@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the opening of a ranked game between two real windows, with the mouse and the keyboard: two new players make
-# their accounts and meet, each lays a card and sends a chat line, and the second resigns. Each step waits until the
-# screen shows what it expects; one that does not within the time allowed stops the run, and its screenshots and
-# logs are kept.
+# their accounts and meet, each lays a card and sends a chat line, the second resigns, and both find the finished game
+# on their home pages. Each step waits until the screen shows what it expects; one that does not within the time
+# allowed stops the run, and its screenshots and logs are kept.
 #
 #   tools/online-run.sh BIN_FOLDER
 #
@@ -338,6 +338,14 @@ see bruno "the question whether to resign" 120,533,ivory 456,533,ivory
 click bruno 184 533
 see bruno "the end of the game" 320,560,ivory 60,450,navy
 see alice "the end of the game" 320,560,ivory 60,450,navy
+
+# Both go back to their home pages, where the game is listed as finished.
+for player in bruno alice; do
+    click "$player" 320 546
+    see "$player" "the game's result" 110,744,ivory 380,744,ivory 60,300,navy
+    click "$player" 185 744
+    see "$player" "the finished game on the home page" 100,467,ivory 100,575,ivory 100,680,navy 200,761,ranked
+done
 
 passed=true
 echo "online run: passed in $(elapsed)"
