@@ -149,10 +149,10 @@ is_near() {
 # A probe is X,Y,COLOUR; X,Y,!COLOUR for anything else; or text:X1-X2,Y for a row that crosses a dark stroke, as
 # typed letters do. Each leaves what it saw in `seen`.
 probe() {
-    local player=$1 spec=$2
-    if [[ $spec == text:* ]]; then
+    local player=$1 check=$2
+    if [[ $check == text:* ]]; then
         local x1 x2 y
-        IFS='-,' read -r x1 x2 y <<<"${spec#text:}"
+        IFS='-,' read -r x1 x2 y <<<"${check#text:}"
         read_pixels "$player" "$x1" "$y" $((x2 - x1))
         seen="no dark stroke"
         for ((index = 0; index < ${#values[@]}; index += 3)); do
@@ -164,7 +164,7 @@ probe() {
         return 1
     fi
     local x y name
-    IFS=, read -r x y name <<<"$spec"
+    IFS=, read -r x y name <<<"$check"
     read_pixels "$player" "$x" "$y"
     seen="${values[*]}"
     if [[ $name == !* ]]; then
@@ -178,16 +178,16 @@ probe() {
 
 # Waits until every probe holds on two captures in a row that saw the same, so that nothing there is still moving.
 see() {
-    local player=$1 what=$2 deadline=$((SECONDS + step_timeout)) previous="" sight spec failed
+    local player=$1 what=$2 deadline=$((SECONDS + step_timeout)) previous="" sight check failed
     shift 2
     while true; do
         check_alive
         capture "$player"
         sight=""
         failed=""
-        for spec; do
-            if ! probe "$player" "$spec"; then
-                failed="$spec saw $seen"
+        for check; do
+            if ! probe "$player" "$check"; then
+                failed="$check saw $seen"
                 break
             fi
             sight+="$seen;"
