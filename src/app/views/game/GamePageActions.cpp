@@ -17,6 +17,8 @@
 #include "platform/display/Image.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace tessaro {
 
 using platform::Matrix;

@@ -225,7 +225,8 @@ void GamePage::pickUp(const CardVO& laid, const Touch& touch) {
     if (!card) {
         return;
     }
-    const CardVO record = laid;
+    // A copy, since `laid` lies in the very list that it is erased from below.
+    const CardVO record = laid;  // NOLINT(performance-unnecessary-copy-initialization)
     if (card->isJoker()) {
         card->changeCard({}, {}, card->size(), true);
     }
