@@ -96,7 +96,6 @@ private:
     void hideSliverOfCard();
     void showEmailEntry();
     void submitEmail();
-    void askToInvite();
     void inviteConfirmed();
     void showMessage(std::string_view text);
     void showPassAndPlayEntry();

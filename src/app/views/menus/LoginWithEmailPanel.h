@@ -48,7 +48,6 @@ public:
     void showUsernameNotUniqueError();
     void showPasswordIsIncorrectError() { _errorLine->setText(PASSWORD_IS_INCORRECT); }
     void clearErrorMessage() { _errorLine->setText({}); }
-    [[nodiscard]] const std::string& errorMessage() const { return _errorLine->text(); }
 
     void reDraw() override;
 
