@@ -2,6 +2,7 @@
 
 #include "app/services/IServerConnectionService.h"
 #include "platform/events/Owner.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <deque>
 #include <functional>
@@ -15,7 +16,6 @@ class EventDispatcher;
 class HttpClient;
 class Injector;
 class LocalStores;
-class Scheduler;
 class XmlElement;
 }  // namespace platform
 
@@ -171,6 +171,8 @@ private:
     /// From a logout until its answer or the link's close, the link still serves the account that is leaving.
     bool _isLoggingOff = false;
     std::function<void()> _afterConnectionCallback;
+    /// The failure of an attempt that could not start, which arrives, as any outcome does, after `connect` returns.
+    platform::Timer _unstartedAttemptFailure;
     std::string _cachedUserID;
     std::string _cachedPassword;
     std::string _cachedEmail;

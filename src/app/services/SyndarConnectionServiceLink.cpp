@@ -64,13 +64,18 @@ void SyndarConnectionService::connect() {
     const auto port = platform::readInt(_serverSettings.serverPort());
     if (!port) {
         platform::traceError("The game server's port is not a number");
-        connectCallback(ConnectionManagerEvent(ConnectionManagerEvent::CONNECT_FAILURE));
+        // Told at once, the failure would run the re-run of a silent attempt from inside that re-run's own connect,
+        // which would arm another and never end.
+        _unstartedAttemptFailure = _scheduler.after(platform::Milliseconds{0}, this, [this] {
+            connectCallback(ConnectionManagerEvent(ConnectionManagerEvent::CONNECT_FAILURE));
+        });
         return;
     }
     _syndarInstance->connect(_serverSettings.serverIPAddress(), {*port});
 }
 
 void SyndarConnectionService::stopListeningForConnectOutcome() {
+    _unstartedAttemptFailure.cancel();
     if (_syndarInstance) {
         _syndarInstance->removeEventListener(SyndarEvent::READY, this, &SyndarConnectionService::connectCallback);
         _syndarInstance->removeEventListener(SyndarEvent::CONNECT_REFUSED, this,

@@ -261,6 +261,19 @@ TEST_F(GatewayTest, AnUnreachableServerIsTriedTwiceAndReportedOnce) {
     EXPECT_FALSE(lonely.service().holdsPassword());
 }
 
+TEST(GatewaySettings, APortThatIsNoNumberFailsAsAnUnreachableServerDoes) {
+    OnlineGateway misconfigured("none");
+    misconfigured.service().checkEmail(addressOf("ada"));
+    misconfigured.next(ConnectionServiceEvent::CONNECTION_HAS_FAILED);
+    EXPECT_THAT(misconfigured.eventsAfter(300ms), ElementsAre("connectionFailed"));
+
+    misconfigured.forgetEvents();
+    misconfigured.service().loginWithUserID("7", PASSWORD);
+    misconfigured.next(ConnectionServiceEvent::CONNECTION_HAS_FAILED);
+    EXPECT_THAT(misconfigured.eventsAfter(300ms), ElementsAre("loadStarted", "loadStarted", "connectionFailed"));
+    EXPECT_FALSE(misconfigured.service().holdsPassword());
+}
+
 /// What one side of a game knows: the game as the app merges it, and the board.
 struct Seat {
     OnlineGateway& device;

@@ -26,7 +26,7 @@ constexpr std::chrono::seconds PATIENCE{30};
 
 }  // namespace
 
-OnlineGateway::OnlineGateway(std::uint16_t port) : _settings(port) {
+OnlineGateway::OnlineGateway(std::string port) : _settings(std::move(port)) {
     const BootstrapClassAliases aliases(_stores.aliases());
     _localGames = std::make_shared<PassAndPlayGamesService>(_stores);
     _passAndPlay = std::make_shared<PassAndPlayConnectionService>(_bus, *_localGames, _scheduler, _random);

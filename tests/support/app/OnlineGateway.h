@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -26,7 +27,7 @@ namespace support {
 /// The game server as the settings name it.
 class FixedServerSettings final : public tessaro::IServerSettingsVO {
 public:
-    explicit FixedServerSettings(std::uint16_t port) : port(std::to_string(port)) {}
+    explicit FixedServerSettings(std::string port) : port(std::move(port)) {}
 
     [[nodiscard]] std::string serverIPAddress() const override { return "127.0.0.1"; }
     [[nodiscard]] std::string serverPort() const override { return port; }
@@ -39,7 +40,9 @@ public:
 /// keeps a copy of every event that the service sends, and whatever waits runs the event loop meanwhile.
 class OnlineGateway : public platform::Owner {
 public:
-    explicit OnlineGateway(std::uint16_t port);
+    explicit OnlineGateway(std::uint16_t port) : OnlineGateway(std::to_string(port)) {}
+    /// With the port as the settings give it, which may be no number at all.
+    explicit OnlineGateway(std::string port);
     ~OnlineGateway() override;
 
     [[nodiscard]] tessaro::SyndarConnectionService& service() const { return *_service; }
