@@ -1,4 +1,4 @@
-#include "app/constants/GameListCommand.h"
+#include "app/commands/GameListCommand.h"
 
 namespace tessaro {
 
