@@ -127,9 +127,9 @@ void GamePage::buildPanels(int chatHeight) {
     _handsGuidePanel = std::make_shared<HandsGuidePanel>(scale, width, underFooter, _uiFactory, _is3GS, _cardFactory,
                                                          HandsGuidePanel::Counter::Shown);
     _handsGuidePanel->setCardRemainingCount(std::max(_gameStatus->cardsLeftInBag, 0));
-    _handsGuidePanel->addEventListener(HandsGuidePanel::CLOSE, this, &GamePage::closeHandsGuide);
+    _handsGuidePanel->addEventListener(HandsGuidePanel::CLOSE, this, [this] { closeHelpPanel(Help::HandsGuide); });
     _helpGamePanel = std::make_shared<HowToPlayPanel>(scale, width, underFooter, _uiFactory, _is3GS);
-    _helpGamePanel->addEventListener(HowToPlayPanel::CLOSE, this, &GamePage::closeHelp);
+    _helpGamePanel->addEventListener(HowToPlayPanel::CLOSE, this, [this] { closeHelpPanel(Help::HowToPlay); });
 
     if (_gameStatus->chatAllowed) {
         _chatPanel = std::make_shared<ChatPanel>(scale, width, chatHeight, static_cast<int>(_header->height()),
@@ -169,12 +169,12 @@ void GamePage::addedToStage() {
 void GamePage::listenToSections() {
     _header->addEventListener(GamePageHeaderSection::HEADER_BACK_BUTTON_CLICKED, this, &GamePage::goBackToHomeScreen);
     _header->addEventListener(GamePageHeaderSection::HEADER_CHAT_BUTTON_CLICKED, this, &GamePage::openChat);
+    _footer->addEventListener(Footer::BUTTON_HANDS_GUIDE, this, [this] { toggleHelpPanel(Help::HandsGuide); });
+    _footer->addEventListener(Footer::BUTTON_HELP, this, [this] { toggleHelpPanel(Help::HowToPlay); });
     const struct {
         Footer::Action action;
         void (GamePage::*handler)();
     } footerActions[] = {
-        {Footer::BUTTON_HANDS_GUIDE, &GamePage::toggleHandsGuide},
-        {Footer::BUTTON_HELP, &GamePage::toggleHelp},
         {Footer::BUTTON_SWAP_CARDS, &GamePage::toggleSwapCards},
         {Footer::BUTTON_RESIGN, &GamePage::askToResign},
         {Footer::BUTTON_PASS, &GamePage::askToPass},

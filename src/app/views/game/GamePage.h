@@ -37,6 +37,7 @@ class ICardTextureFactory;
 class ISlateTextureFactory;
 class IUITextureFactory;
 class JokerPanel;
+class ScrollingPanel;
 class SwapCardsPanel;
 
 /// The screen of one game, online or pass-and-play: the board twice over (whole, and zoomed in), the header, the rack
@@ -175,11 +176,11 @@ private:
     [[nodiscard]] MoveVO newMove(std::string_view type = {}) const;
 
     // GamePageActions.cpp: the footer's other buttons, the swap panel, confirmations, end of game and sharing.
-    void toggleHandsGuide();
-    void toggleHelp();
-    void openHelp(const std::shared_ptr<platform::DisplayObject>& panel, Help help);
-    void closeHandsGuide();
-    void closeHelp();
+    /// Opens that help panel, closing the other, or closes it when it is open.
+    void toggleHelpPanel(Help help);
+    /// That panel has begun to go.
+    void closeHelpPanel(Help help);
+    [[nodiscard]] std::shared_ptr<ScrollingPanel> helpPanel(Help help) const;
     void toggleSwapCards();
     void askToResign();
     void askToPass();

@@ -38,57 +38,37 @@ constexpr const char* BACKGROUND_IMAGE = "backgroundImage";
 
 }  // namespace
 
-void GamePage::toggleHandsGuide() {
+void GamePage::toggleHelpPanel(Help help) {
     if (!isInPlay()) {
         return;
     }
+    const bool wasOpen = _help == help;
     // A panel reports its dismissal, and its handler then notes that no help is open.
-    if (_help == Help::HowToPlay) {
-        _helpGamePanel->dismiss(true);
+    if (_help != Help::None) {
+        helpPanel(_help)->dismiss(true);
     }
-    if (_help == Help::HandsGuide) {
-        _handsGuidePanel->dismiss(true);
-    } else {
-        openHelp(_handsGuidePanel, Help::HandsGuide);
-    }
-    refreshRack();
-}
-
-void GamePage::toggleHelp() {
-    if (!isInPlay()) {
-        return;
-    }
-    if (_help == Help::HandsGuide) {
-        _handsGuidePanel->dismiss(true);
-    }
-    if (_help == Help::HowToPlay) {
-        _helpGamePanel->dismiss(true);
-    } else {
-        openHelp(_helpGamePanel, Help::HowToPlay);
+    if (!wasOpen) {
+        addBelowFooter(helpPanel(help));
+        _help = help;
+        if (_footer->isExpanded()) {
+            _footer->toggleExpansion();
+        }
     }
     refreshRack();
 }
 
-void GamePage::openHelp(const std::shared_ptr<platform::DisplayObject>& panel, Help help) {
-    addBelowFooter(panel);
-    _help = help;
-    if (_footer->isExpanded()) {
-        _footer->toggleExpansion();
-    }
-}
-
-void GamePage::closeHandsGuide() {
-    if (_help == Help::HandsGuide) {
+void GamePage::closeHelpPanel(Help help) {
+    if (_help == help) {
         _help = Help::None;
         refreshRack();
     }
 }
 
-void GamePage::closeHelp() {
-    if (_help == Help::HowToPlay) {
-        _help = Help::None;
-        refreshRack();
+std::shared_ptr<ScrollingPanel> GamePage::helpPanel(Help help) const {
+    if (help == Help::HandsGuide) {
+        return _handsGuidePanel;
     }
+    return _helpGamePanel;
 }
 
 void GamePage::toggleSwapCards() {

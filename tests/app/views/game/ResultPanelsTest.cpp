@@ -108,6 +108,8 @@ TEST_F(EndOfGame, GivesTheReasonAndTheWinner) {
         {{50, "10H"}, {42, "2S"}, false, "Both players have passed twice", "Both players score 40pts\nIt is a draw!"},
         {{-20, "2H"}, {-20, "3H"}, false, "Both players have passed twice", "You win with -22pts"},
         {{10, "5H"}, {99, "2H", true}, false, "Bob has resigned!", "You win with 5pts"},
+        // A resignation decides the game, and the winner's total keeps the winner's own deduction.
+        {{10, "KH KS KD QH QS QD"}, {4, "2H", true}, false, "Bob has resigned!", "You win with -50pts"},
         {{99, "2H", true}, {10, "5H"}, false, "You have resigned!", "Bob wins with 5pts"},
         {{5, "2H", true}, {10, "5H"}, true, "Ada has resigned!", "Bob wins with 5pts"},
         {{INT_MIN, "*"}, {0, ""}, false, "Bob has played their last card", "Bob wins with 0pts"},
