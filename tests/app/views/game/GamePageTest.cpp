@@ -338,6 +338,14 @@ TEST_F(GamePageTest, HelpBlocksTheRackUntilItCloses) {
     settle();
     EXPECT_EQ(page->help(), GamePage::Help::None);
     EXPECT_FALSE(page->rack().blockInteraction());
+
+    // Its own button closes a help panel again.
+    for (const bool isOpen : {true, false}) {
+        tap("handsGuideButton");
+        settle();
+        EXPECT_EQ(page->help() == GamePage::Help::HandsGuide, isOpen);
+        EXPECT_EQ(page->rack().blockInteraction(), isOpen);
+    }
 }
 
 TEST_F(GamePageTest, ClosingHelpLeavesTheRackBlockedWhileAJokerSwapWaits) {
