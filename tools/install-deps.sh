@@ -26,6 +26,11 @@ fi
 
 as_root=()
 if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "These packages are missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and sudo is not here: run $0 once as root." >&2
+        exit 1
+    fi
     as_root=(sudo)
 fi
 echo "Installing ${missing[*]}"
