@@ -34,7 +34,8 @@ serve_until_last_window() {
     exec {window}>&-
     trap '' HUP
     "$bin/tessaro-server" --port "$port" &
-    local server=$!
+    # Not local: the exit trap still needs it once this function has returned.
+    server=$!
     trap 'kill "$server" 2>/dev/null' EXIT
     exec >/dev/null
     flock --exclusive "$windows" true
