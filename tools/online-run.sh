@@ -18,7 +18,7 @@ step_timeout=${ONLINE_RUN_TIMEOUT:-45}
 begun=$SECONDS
 
 started=()
-declare -A display program
+declare -A display program game_pid
 passed=false
 
 # Ends a program, forcibly if it has not gone within five seconds.
@@ -106,6 +106,7 @@ start_game() {
         >/dev/null 2>"$work/$player.log" </dev/null &
     started+=($!)
     program[$!]="$player's game"
+    game_pid[$player]=$!
 }
 
 check_alive() {
@@ -345,6 +346,12 @@ for player in bruno alice; do
     see "$player" "the game's result" 110,744,ivory 380,744,ivory 60,300,navy
     click "$player" 185 744
     see "$player" "the finished game on the home page" 100,467,ivory 100,575,ivory 100,680,navy 200,761,ranked
+done
+
+# The most memory that each game has held at once, read before the windows close.
+for player in alice bruno; do
+    peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/${game_pid[$player]}/status")
+    echo "online run: $player's game peaked at $peak MB"
 done
 
 passed=true

@@ -29,7 +29,12 @@ void toRoute(support::AppFixture& app, std::string_view route) {
 
 const Screen SCREENS[] = {
     {"login", [](support::AppFixture& app) { app.startOnline(); }},
-    {"home", [](support::AppFixture& app) { app.startLoggedIn(); }},
+    {"home",
+     [](support::AppFixture& app) {
+         // Until the server's game list comes, the home page shows that it is loading.
+         app.startLoggedIn();
+         app.server().listGames({});
+     }},
     {"offlineHome", [](support::AppFixture& app) { app.startOffline(); }},
     {"settings", [](support::AppFixture& app) { toRoute(app, PageEvent::SETTINGS_ROUTE); }},
     {"stats", [](support::AppFixture& app) { toRoute(app, PageEvent::STATS_ROUTE); }},
