@@ -8,6 +8,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/LocalStores.h"
 #include "platform/runtime/Random.h"
+#include "support/app/GameRecords.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/platform/ManualScheduler.h"
 
@@ -64,11 +65,5 @@ private:
     std::optional<tessaro::PassAndPlayGamesService> _games;
     std::optional<tessaro::PassAndPlayConnectionService> _service;
 };
-
-/// A copy of everything in a record, for comparing.
-inline auto contentOf(const tessaro::PassAndPlayGameVO& record) {
-    return std::tuple(*record.gameVO, record.deck, record.lastMove, record.playersConsecutivePasses,
-                      record.opponentConsecutivePasses, record.cardsDealtToPlayer, record.cardsDealtToPlayerOpponent);
-}
 
 }  // namespace support

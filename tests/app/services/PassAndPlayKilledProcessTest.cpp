@@ -1,29 +1,17 @@
 #include "PassAndPlayDevice.h"
 #include "app/services/PassAndPlayReferee.h"
+#include "support/common/DoomedProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tessaro {
 namespace {
 
 using support::contentOf;
-
-void killThisProcess(int /*signal*/ = 0) {
-    raise(SIGKILL);
-}
-
-/// The kernel writes that much of a file and signals the attempt to write more, so the kill lands in mid-save.
-void killAfterWriting(rlim_t byteCount) {
-    std::signal(SIGXFSZ, killThisProcess);
-    const rlimit limit{byteCount, byteCount};
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
+using support::killAfterWriting;
+using support::killThisProcess;
 
 /// A stored game, whose next move is made by a process that dies without any chance to tidy up.
 class PassAndPlayKilledProcess : public testing::Test, protected support::PassAndPlayDevice {
@@ -31,16 +19,10 @@ protected:
     void pass() { service().processTurnFromUser(passMove); }
 
     void passInDoomedProcess(const std::function<void()>& arrangeKill) {
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
+        ASSERT_TRUE(support::runInDoomedProcess([&] {
             arrangeKill();
             pass();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        }));
     }
 
     /// The game as a fresh start finds it, opened for the next move.
@@ -57,9 +39,9 @@ protected:
 TEST_F(PassAndPlayKilledProcess, LeavesTheOldTurnWhereverTheSaveIsCutOff) {
     const auto oldTurn = reopenedGame();
     // The move makes the record longer, so even the old size is short of the end.
-    const rlim_t oldSize = file_size(storeFile());
+    const std::size_t oldSize = file_size(storeFile());
 
-    for (const rlim_t byteCount : {rlim_t{0}, rlim_t{1}, oldSize / 2, oldSize}) {
+    for (const std::size_t byteCount : {std::size_t{0}, std::size_t{1}, oldSize / 2, oldSize}) {
         passInDoomedProcess([byteCount] { killAfterWriting(byteCount); });
         ASSERT_EQ(reopenedGame(), oldTurn) << "killed after " << byteCount << " bytes";
     }
