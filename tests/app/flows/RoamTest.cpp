@@ -1,5 +1,6 @@
 #include "app/constants/TessaroCopyConstants.h"
 #include "app/services/IConfigLoaderService.h"
+#include "app/views/generic/Button.h"
 #include "app/views/panels/LoadingPanel.h"
 #include "platform/runtime/Random.h"
 #include "support/app/AppFixture.h"
@@ -48,28 +49,34 @@ private:
     Point anywhere() { return {_chance.real() * DESIGN_SIZE.width, _chance.real() * DESIGN_SIZE.height}; }
 
     void act() {
-        switch (_chance.below(8)) {
+        switch (_chance.below(9)) {
         case 0:
             tap(anywhere());
             break;
         case 1:
-        case 2:
-            // Mostly what a player would aim at: something that says what it does.
+            // Mostly what a player would aim at: something that says what it does, or a button, which may show only
+            // an icon.
             if (const auto texts = visibleTexts(); !texts.empty()) {
                 tapUnlessOffTheStage(texts[_chance.below(texts.size())]);
             }
             break;
+        case 2:
         case 3:
-            drag(anywhere(), anywhere(), platform::Milliseconds(16 * (1 + _chance.below(12))));
+            if (const auto buttons = buttonsWithinReach(); !buttons.empty()) {
+                tap(*buttons[_chance.below(buttons.size())]);
+            }
             break;
         case 4:
+            drag(anywhere(), anywhere(), platform::Milliseconds(16 * (1 + _chance.below(12))));
+            break;
+        case 5:
             type(_chance.below(2) == 0 ? "ada@example.com" : "Zoë 7");
             pressKey(_chance.below(2) == 0 ? support::Key::Enter : support::Key::Tab);
             break;
-        case 5:
+        case 6:
             advance(platform::Milliseconds(_chance.below(2000)));
             break;
-        case 6:
+        case 7:
             minimise();
             advance(platform::Milliseconds(_chance.below(500)));
             restore();
@@ -78,6 +85,14 @@ private:
             pressKey(support::Key::Escape);
             break;
         }
+    }
+
+    std::vector<std::shared_ptr<Button>> buttonsWithinReach() const {
+        auto buttons = findAll<Button>();
+        std::erase_if(buttons, [this](const auto& button) {
+            return !button->touchable() || !stage.area().contains(centreOf(*button));
+        });
+        return buttons;
     }
 
     /// A text scrolled out of sight is not there to be touched.
