@@ -4,6 +4,7 @@
 #include "app/views/panels/LoadingPanel.h"
 #include "platform/runtime/Random.h"
 #include "support/app/AppFixture.h"
+#include "support/common/RandomSteps.h"
 #include "support/tessaro/CardText.h"
 #include "tessaro/constants/TessaroGameConstants.h"
 
@@ -30,19 +31,18 @@ public:
         } else {
             startOffline();
         }
-        for (int step = 0; step < steps; ++step) {
-            act();
-            if (_chance.below(4) == 0) {
-                answerSomething();
-            }
-            if (_chance.below(5) == 0) {
+        support::takeRandomSteps(
+            _chance, steps, 5,
+            [this] {
+                act();
+                if (_chance.below(4) == 0) {
+                    answerSomething();
+                }
+            },
+            [this](int step) {
                 settle();
                 checkAtRest(step);
-            }
-            if (testing::Test::HasFatalFailure()) {
-                return;
-            }
-        }
+            });
     }
 
 private:

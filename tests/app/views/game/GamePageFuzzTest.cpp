@@ -3,6 +3,7 @@
 #include "app/views/game/GamePageRackSection.h"
 #include "platform/runtime/Random.h"
 #include "support/app/GamePageFixture.h"
+#include "support/common/RandomSteps.h"
 #include "support/tessaro/CardText.h"
 #include "support/tessaro/FindPlay.h"
 
@@ -23,16 +24,12 @@ public:
 
     void run(int steps) {
         openGame();
-        for (int step = 0; step < steps; ++step) {
-            act();
-            if (_chance.below(3) == 0) {
+        support::takeRandomSteps(
+            _chance, steps, 3, [this] { act(); },
+            [this](int step) {
                 settle();
                 checkAtRest(step);
-            }
-            if (testing::Test::HasFatalFailure()) {
-                return;
-            }
-        }
+            });
     }
 
 private:

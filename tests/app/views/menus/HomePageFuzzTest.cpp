@@ -4,6 +4,7 @@
 #include "platform/runtime/Random.h"
 #include "support/app/AppFixture.h"
 #include "support/app/GameRecords.h"
+#include "support/common/RandomSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,12 @@ public:
         } else {
             startOffline();
         }
-        for (int step = 0; step < steps; ++step) {
-            act();
-            if (_chance.below(4) == 0) {
+        support::takeRandomSteps(
+            _chance, steps, 4, [this] { act(); },
+            [this](int step) {
                 settle();
                 checkAtRest(step);
-            }
-            if (testing::Test::HasFatalFailure()) {
-                return;
-            }
-        }
+            });
     }
 
 private:
