@@ -26,9 +26,9 @@ constexpr double AREA_HEIGHT = 590;
 constexpr double AREA_TOP = 120;
 
 // Counted from the top left corner of the box.
-constexpr platform::Rectangle EXPLANATION_BOX{20, 30, 560, 100};
-constexpr platform::Rectangle INSTRUCTION_BOX{60, 122, 480, 90};
-constexpr platform::Rectangle VALUE_BOX{50, 250, 500, 52};
+constexpr platform::Rectangle EXPLANATION_BOX{7, 30, 590, 100};
+constexpr platform::Rectangle INSTRUCTION_BOX{55, 122, 480, 90};
+constexpr platform::Rectangle VALUE_BOX{55, 250, 500, 52};
 constexpr double SMALL_FONT_SIZE = 20;
 constexpr double LARGE_FONT_SIZE = 30;
 
@@ -59,15 +59,14 @@ JokerPanel::JokerPanel(double scaleFactor, int stageWidth, int stageHeight, cons
     addText(INSTRUCTION_BOX, TessaroCopyConstants::JOKER_PANEL_INSTRUCTION, LARGE_FONT_SIZE);
     _valueText = addText(VALUE_BOX, {}, LARGE_FONT_SIZE);
 
-    // The card and the controls beside it are centred as one group.
+    // The card hangs from the value text's bottom left corner, and the controls stand to its right.
     _displayCard = addNew<Card>(cardFactory, CardSize::Large);
-    const double indent = TRACK_INDENT * _displayCard->width();
-    const double left = activeArea().centre().x - (indent + TRACK_WIDTH * scaleFactor) / 2;
-    const platform::Point trackStart{left + indent, _valueText->bounds().bottom() + TRACK_DROP * scaleFactor};
+    const platform::Rectangle value = _valueText->bounds();
+    _displayCard->setPosition(value.x + _displayCard->width() / 2, value.bottom() + _displayCard->height() / 2);
+    const platform::Point trackStart{value.x + TRACK_INDENT * _displayCard->width(),
+                                     value.bottom() + TRACK_DROP * scaleFactor};
     addSlider(trackStart);
     addSuitButtons(trackStart);
-    _displayCard->setPosition(left + _displayCard->width() / 2,
-                              (_scrobber->y() + _suitButtons.front()->bounds().bottom()) / 2);
 
     addButton(TessaroCopyConstants::BUTTON_TEXT_OKAY, BUTTON_WIDTH, BUTTON_HEIGHT)->onClick(this, &JokerPanel::confirm);
     addButton(TessaroCopyConstants::BUTTON_TEXT_CANCEL, BUTTON_WIDTH, BUTTON_HEIGHT)
