@@ -19,8 +19,8 @@ namespace {
 constexpr platform::Milliseconds SCROLL_DELAY{500};
 constexpr platform::Milliseconds SCROLL_TIME{500};
 
-constexpr double HEADER_TEXT_INSET = 10;
 constexpr double HEADER_FONT_SIZE = 28;
+constexpr double HEADER_TEXT_HEIGHT = 32;
 constexpr double LINE_FONT_SIZE = 24;
 
 constexpr double BUBBLE_WIDTH = 360;
@@ -28,8 +28,11 @@ constexpr double LOWEST_BUBBLE = 75;
 /// Between a bubble and its side of the screen, and between a bubble and its text.
 constexpr double BUBBLE_MARGIN = 15;
 
-/// In screen pixels.
+// In screen pixels.
 constexpr double LINE_GAP = 10;
+constexpr double HEADER_TEXT_INSET = 10;
+/// The header text grows in steps of this, and stops once it is within one step of the strip's height.
+constexpr double HEADER_GROWTH = 5;
 
 }  // namespace
 
@@ -74,8 +77,9 @@ void ChatPanel::addChat(std::string_view sender, std::string_view message) {
 
 void ChatPanel::updateName(std::string_view name) {
     if (!name.empty()) {
+        _headerText->setFontSize(HEADER_FONT_SIZE * _scaleFactor);
         _headerText->setText(TessaroCopyConstants::CHAT_PANEL_CHATTING_WITH + std::string(name));
-        shrinkToFitText(*_headerText, HEADER_FONT_SIZE * _scaleFactor);
+        fitHeaderText();
     }
 }
 
@@ -99,14 +103,26 @@ void ChatPanel::addHeader() {
     closeButton->onClick(this, [this] { dispatchEvent(platform::Event(CLOSE_CHAT)); });
 
     const auto strip = makeHighlightStrip(_uiFactory, _stageWidth - closeButton->width());
-    const platform::Rectangle box = strip->bounds().inflated(-HEADER_TEXT_INSET * _scaleFactor);
-    _headerText = makeGameText(box.width, box.height, {}, HEADER_FONT_SIZE * _scaleFactor);
-    _headerText->setPosition(box.topLeft());
+    _headerStripHeight = strip->height();
+    _headerText = makeGameText(strip->width() - 2 * HEADER_TEXT_INSET, HEADER_TEXT_HEIGHT * _scaleFactor, {},
+                               HEADER_FONT_SIZE * _scaleFactor);
+    _headerText->setX(HEADER_TEXT_INSET);
+    fitHeaderText();
 
     addChild(makeBarBackground(_uiFactory, _stageWidth));
     addChild(strip);
     addChild(_headerText);
     addChild(closeButton);
+}
+
+void ChatPanel::fitHeaderText() {
+    while (_headerText->textBounds().height > _headerText->height() &&
+           _headerText->height() <= _headerStripHeight - HEADER_GROWTH) {
+        _headerText->setHeight(_headerText->height() + HEADER_GROWTH);
+    }
+    // A name too long for two lines on the strip gets smaller type rather than running off it.
+    shrinkToFitText(*_headerText, _headerText->fontSize());
+    _headerText->setY((_headerStripHeight - _headerText->height()) / 2);
 }
 
 std::shared_ptr<platform::DisplayObject> ChatPanel::buildServerLine(std::string_view message) const {

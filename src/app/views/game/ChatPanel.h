@@ -46,6 +46,8 @@ public:
 
 private:
     void addHeader();
+    /// Lets the header text grow to the strip's height, then shrinks its type if it still overflows, and centres it.
+    void fitHeaderText();
     [[nodiscard]] std::shared_ptr<platform::DisplayObject> buildServerLine(std::string_view message) const;
     [[nodiscard]] std::shared_ptr<platform::DisplayObject> buildBubble(std::string_view sender,
                                                                        std::string_view message) const;
@@ -61,6 +63,7 @@ private:
     platform::Timer _pendingScroll;
     std::shared_ptr<ChatPanelInput> _input;
     std::shared_ptr<platform::TextField> _headerText;
+    double _headerStripHeight = 0;
 };
 
 }  // namespace tessaro
