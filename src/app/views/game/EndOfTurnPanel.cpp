@@ -18,18 +18,24 @@ constexpr double FONT_SIZE = 25;
 constexpr double BUTTON_WIDTH = 215;
 constexpr double BUTTON_HEIGHT = 75;
 
-// The room above the top text, below it, below the rows, and below the bottom text.
-constexpr double HEAD_ROOM = 15;
-constexpr double ROWS_TOP_GAP = 15;
-constexpr double ROWS_BOTTOM_GAP = 20;
+/// What the box has besides its texts and rows: the button's room and the gaps between them.
+constexpr double SPARE_HEIGHT = 150;
+/// Under the bottom text, besides a few screen pixels; the button stands in it.
 constexpr double FOOT_ROOM = 100;
 
-/// Between the sides of the box and a row.
+// In screen pixels.
+constexpr double TEXT_INSET = 5;
+/// From the box's top to the rows, besides the top text.
+constexpr double ROWS_DROP = 20;
+
+/// Between the box's left side and the cards, which would otherwise lie on its border.
 constexpr double ROW_MARGIN = 40;
 constexpr double ROW_GAP = 15;
 constexpr double CARD_GAP = 15;
 constexpr double LABEL_WIDTH = 250;
 constexpr double LABEL_HEIGHT = 34;
+/// The label's left edge lies this many of its widths before the box's right side.
+constexpr double LABEL_PLACE = 1.15;
 
 std::string labelOf(const HandVO& hand) {
     if (hand.type == TessaroRules::HAND_INVALID) {
@@ -69,13 +75,13 @@ void EndOfTurnPanel::setBottomText(std::string_view text) {
 
 void EndOfTurnPanel::readjust() {
     const double scale = scaleFactor();
-    const double room = (HEAD_ROOM + ROWS_TOP_GAP + ROWS_BOTTOM_GAP + FOOT_ROOM) * scale;
-    centreActiveArea(AREA_WIDTH * scale, _topText->height() + _rows->height() + _bottomText->height() + room);
+    centreActiveArea(AREA_WIDTH * scale,
+                     _topText->height() + _rows->height() + _bottomText->height() + SPARE_HEIGHT * scale);
 
     const platform::Rectangle& area = activeArea();
-    _topText->setPosition(area.x + TEXT_MARGIN * scale, area.y + HEAD_ROOM * scale);
-    _rows->setPosition(area.x + ROW_MARGIN * scale, _topText->bounds().bottom() + ROWS_TOP_GAP * scale);
-    _bottomText->setPosition(_topText->x(), area.bottom() - FOOT_ROOM * scale - _bottomText->height());
+    _topText->setPosition(area.x + TEXT_MARGIN * scale, area.y + TEXT_INSET);
+    _rows->setPosition(area.x + ROW_MARGIN * scale, area.y + _topText->height() + ROWS_DROP);
+    _bottomText->setPosition(_topText->x(), area.bottom() - TEXT_INSET - FOOT_ROOM * scale - _bottomText->height());
     reDraw();
 }
 
@@ -106,7 +112,7 @@ std::shared_ptr<platform::Sprite> EndOfTurnPanel::buildRow(const HandVO& hand) c
                                     FONT_SIZE * scale);
     label->setHAlign(platform::HAlign::Right);
     label->setAutoScale(true);
-    label->setX((AREA_WIDTH - 2 * ROW_MARGIN - LABEL_WIDTH) * scale);
+    label->setX((AREA_WIDTH - LABEL_PLACE * LABEL_WIDTH - ROW_MARGIN) * scale);
     row->addChild(label);
     return row;
 }
