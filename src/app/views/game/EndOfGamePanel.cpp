@@ -34,10 +34,12 @@ constexpr double SECTION_MARGIN = 80;
 constexpr double ROW_GAP = 10;
 constexpr double CARD_GAP = 10;
 
-/// The room above the first part, after each, and for the buttons.
-constexpr double HEAD_ROOM = 20;
-constexpr double PART_GAP = 10;
-constexpr double FOOT_ROOM = 110;
+/// What the box has besides its parts: the gaps between them and, for the most part, the buttons' room.
+constexpr double SPARE_HEIGHT = 200;
+
+// In screen pixels. Above each part; the result stands a little further from the divider over it.
+constexpr double PART_GAP = 5;
+constexpr double RESULT_GAP = 10;
 
 /// Three of them leave room between each other and the sides of the box.
 constexpr double BUTTON_WIDTH = 180;
@@ -106,17 +108,17 @@ void EndOfGamePanel::setResultText(std::string_view text) {
 }
 
 void EndOfGamePanel::readjust() {
-    const double gap = PART_GAP * scaleFactor();
-    double height = (HEAD_ROOM + FOOT_ROOM) * scaleFactor();
+    double height = SPARE_HEIGHT * scaleFactor();
     for (const auto& part : _parts) {
-        height += part->height() + gap;
+        height += part->height();
     }
     centreActiveArea(activeArea().width, height);
 
-    double top = activeArea().y + HEAD_ROOM * scaleFactor();
+    double top = activeArea().y;
     for (const auto& part : _parts) {
+        top += part == _resultText ? RESULT_GAP : PART_GAP;
         part->setPosition(activeArea().centre().x - part->width() / 2, top);
-        top += part->height() + gap;
+        top += part->height();
     }
     reDraw();
 }
