@@ -17,9 +17,10 @@ constexpr double BUTTON_HEIGHT = 75;
 constexpr double EXTRA_HEIGHT_ONE_INPUT = 0.5;
 constexpr double EXTRA_HEIGHT_TWO_INPUTS = 2;
 
-/// The space above the second header and above the second input, in heights of what lies above them.
-constexpr double SECOND_HEADER_GAP = 0.5;
-constexpr double SECOND_INPUT_GAP = 0.5;
+/// From the top of the first input to the second header's, in input heights, and from there to the second input's,
+/// in header heights.
+constexpr double SECOND_HEADER_DROP = 1.5;
+constexpr double SECOND_INPUT_DROP = 1.5;
 
 constexpr double HEADER_HEIGHT = 34;
 constexpr double HEADER_FONT_SIZE = 25;
@@ -106,7 +107,7 @@ void LoginWithEmailPanel::reDraw() {
     const double errorHeight = (hasTwoInputs ? 2 : 1) * ERROR_LINE_HEIGHT * scaleFactor();
     const auto& first = input();
     if (hasTwoInputs) {
-        placeSecondInput(first.backing->bounds().bottom());
+        placeSecondInput(first);
     }
 
     // The error line goes between the last input and the buttons.
@@ -121,7 +122,7 @@ void LoginWithEmailPanel::reDraw() {
     textField().setY(textField().y() - extra / 2);
     placeInput(first, first.field->y() - extra / 2);
     if (hasTwoInputs) {
-        placeSecondInput(first.backing->bounds().bottom());
+        placeSecondInput(first);
     }
     // Only the grown backing is drawn again; the input panel's own redraw would put the inputs back where they were.
     BasePanel::reDraw();  // NOLINT(bugprone-parent-virtual-call)
@@ -132,10 +133,10 @@ void LoginWithEmailPanel::reDraw() {
     _errorLine->setPosition(area.x + inset, area.bottom() - margin - buttonHeight - errorHeight);
 }
 
-void LoginWithEmailPanel::placeSecondInput(double top) {
+void LoginWithEmailPanel::placeSecondInput(const Input& first) {
     _secondHeader->setWidth(activeArea().width);
-    _secondHeader->setPosition(activeArea().x, top + SECOND_HEADER_GAP * _secondHeader->height());
-    placeInput(_second, _secondHeader->bounds().bottom() + SECOND_INPUT_GAP * _secondHeader->height());
+    _secondHeader->setPosition(activeArea().x, first.field->y() + SECOND_HEADER_DROP * first.field->height());
+    placeInput(_second, _secondHeader->y() + SECOND_INPUT_DROP * _secondHeader->height());
 }
 
 void LoginWithEmailPanel::onDismissEnded(bool remove) {

@@ -68,7 +68,8 @@ private:
     void handleOkay();
     /// The error for what is typed in the present step, or none.
     [[nodiscard]] std::string_view validationError() const;
-    void placeSecondInput(double top);
+    /// Puts the second header and input under the first input.
+    void placeSecondInput(const Input& first);
 
     Step _step = Step::Email;
     std::shared_ptr<Button> _okayButton;
