@@ -161,6 +161,15 @@ TEST_F(Joker, OkayNamesTheLaidJokerAndSendsAPlainCard) {
     EXPECT_FALSE(panel->visible());
 }
 
+TEST_F(Joker, TheCardHangsFromTheValuesCornerWithTheSliderBesideIt) {
+    open("*");
+    const platform::Rectangle value = find("Ace")->boundsIn(stage);
+    const platform::Rectangle card = findAll<Card>(*panel).front()->boundsIn(stage);
+    EXPECT_NEAR(card.x, value.x, 0.01);
+    EXPECT_NEAR(card.y, value.bottom(), 0.01);
+    EXPECT_NEAR(find("clubCard")->boundsIn(stage).x, value.x + 1.5 * card.width, 0.01);
+}
+
 TEST_F(Joker, EachShowingStartsFromItsOwnCard) {
     const auto named = open("*QS");
     EXPECT_TRUE(shows("Queen"));

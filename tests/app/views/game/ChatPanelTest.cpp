@@ -105,5 +105,21 @@ TEST_F(Chat, ClosesOnRequestKeepsItsNameAndForgetsADraft) {
     EXPECT_THAT(visibleTexts(), ElementsAre("Send", "Chatting with Bob"));
 }
 
+TEST(ChatHeader, ALongNameStaysOnTheStripBesideTheCloseButton) {
+    for (const platform::PixelSize size : {platform::PixelSize{480, 800}, platform::PixelSize{1280, 1920}}) {
+        support::ViewFixture screen(size);
+        const auto panel = screen.show<ChatPanel>(screen.scale(), screen.stageWidth(), screen.stageHeight(), 80,
+                                                  screen.uiFactory(), "");
+        panel->updateName("Bartholomew Featherstonehaugh-Smythe of Wolverhampton");
+        const auto header = std::dynamic_pointer_cast<platform::TextField>(
+            screen.find("Chatting with Bartholomew Featherstonehaugh-Smythe of Wolverhampton"));
+        ASSERT_NE(header, nullptr);
+        const platform::Rectangle close = screen.find(ChatPanel::CLOSE_BUTTON)->boundsIn(screen.stage);
+        EXPECT_TRUE((platform::Rectangle{0, 0, close.x, close.bottom()}).contains(header->boundsIn(screen.stage)))
+            << size.width;
+        EXPECT_LE(header->textBounds().height, header->height()) << size.width;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro
