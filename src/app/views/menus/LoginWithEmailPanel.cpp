@@ -21,6 +21,9 @@ constexpr double EXTRA_HEIGHT_TWO_INPUTS = 2;
 /// in header heights.
 constexpr double SECOND_HEADER_DROP = 1.5;
 constexpr double SECOND_INPUT_DROP = 1.5;
+/// How far the prompt and the first input rise for the second pair, in second backings.
+constexpr double PROMPT_RISE = 0.25;
+constexpr double FIRST_INPUT_RISE = 0.5;
 
 constexpr double HEADER_HEIGHT = 34;
 constexpr double HEADER_FONT_SIZE = 25;
@@ -107,6 +110,10 @@ void LoginWithEmailPanel::reDraw() {
     const double errorHeight = (hasTwoInputs ? 2 : 1) * ERROR_LINE_HEIGHT * scaleFactor();
     const auto& first = input();
     if (hasTwoInputs) {
+        // Room for the second pair comes from above as well as from below.
+        const double secondBackingHeight = first.backing->height();
+        textField().setY(textField().y() - PROMPT_RISE * secondBackingHeight);
+        placeInput(first, first.field->y() - FIRST_INPUT_RISE * secondBackingHeight);
         placeSecondInput(first);
     }
 
