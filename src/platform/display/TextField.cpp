@@ -102,6 +102,10 @@ Rectangle TextField::textBounds() const {
     return layout().boundsOfLines(layout().lineCount()).translated({0, topOfText()});
 }
 
+int TextField::lineCount() const {
+    return layout().lineCount();
+}
+
 Rectangle TextField::boundsOfText(std::string_view part) const {
     return layout().boundsOfText(part).translated({0, topOfText()});
 }

@@ -80,6 +80,9 @@ public:
     /// Around all lines in the field's own coordinates, also those that the box has no room for. Empty without text.
     [[nodiscard]] Rectangle textBounds() const;
 
+    /// How many lines the text breaks into at the box's width, also those that the box has no room for.
+    [[nodiscard]] int lineCount() const;
+
     /// Around the first occurrence of `part` in the displayed text; empty if there is none.
     [[nodiscard]] Rectangle boundsOfText(std::string_view part) const;
 

@@ -135,7 +135,7 @@ void EndOfGamePanel::dismiss(bool /*remove*/) {
 void EndOfGamePanel::buildSection(Side& side) {
     const double nameSize = NAME_FONT_SIZE * scaleFactor();
     platform::Rectangle line{0, 0, activeArea().width - 2 * SECTION_MARGIN * scaleFactor(), LINE_HEIGHT * nameSize};
-    shrinkToFitText(*addText(*side.section, line, side.name, nameSize), nameSize);
+    shrinkToOneLine(*addText(*side.section, line, side.name, nameSize), nameSize);
     line.y = line.bottom();
 
     if (side.hasResigned) {

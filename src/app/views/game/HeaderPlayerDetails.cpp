@@ -59,7 +59,7 @@ HeaderPlayerDetails::HeaderPlayerDetails(const platform::Rectangle& area, double
 
 void HeaderPlayerDetails::setPlayerName(std::string_view name) {
     _name->setText(name);
-    shrinkToFitText(*_name, _nameFontSize);
+    shrinkToOneLine(*_name, _nameFontSize);
 }
 
 void HeaderPlayerDetails::setPlaceholder(std::string_view text) {

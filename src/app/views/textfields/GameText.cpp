@@ -30,10 +30,27 @@ void setFittedText(platform::TextField& field, std::string_view text) {
     field.setHeight(field.height() + STEP);
 }
 
-void shrinkToFitText(platform::TextField& field, double fontSize) {
+namespace {
+
+template <class Fits>
+void shrinkUntil(platform::TextField& field, double fontSize, Fits fits) {
     field.setFontSize(fontSize);
-    while (field.textBounds().height > field.height() && field.fontSize() - 1 >= fontSize / 2) {
+    while (!fits() && field.fontSize() - 1 >= fontSize / 2) {
         field.setFontSize(field.fontSize() - 1);
+    }
+}
+
+}  // namespace
+
+void shrinkToFitText(platform::TextField& field, double fontSize) {
+    shrinkUntil(field, fontSize, [&field] { return field.textBounds().height <= field.height(); });
+}
+
+void shrinkToOneLine(platform::TextField& field, double fontSize) {
+    shrinkUntil(field, fontSize,
+                [&field] { return field.lineCount() <= 1 && field.textBounds().height <= field.height(); });
+    if (field.lineCount() > 1) {
+        shrinkToFitText(field, fontSize);
     }
 }
 

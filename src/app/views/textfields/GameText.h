@@ -27,4 +27,8 @@ void setFittedText(platform::TextField& field, std::string_view text);
 /// scaling it breaks a long word before the type becomes unreadable, which suits players' names.
 void shrinkToFitText(platform::TextField& field, double fontSize);
 
+/// As `shrinkToFitText`, but keeps the text on one line where half of `fontSize` or more allows that, for a name
+/// that stands on a line of its own above other texts. Only a name too long for that is broken.
+void shrinkToOneLine(platform::TextField& field, double fontSize);
+
 }  // namespace tessaro

@@ -163,6 +163,20 @@ TEST(GameHeaderLayout, LongNamesRanksAndScoresFitWithoutOverlapping) {
     }
 }
 
+TEST(GameHeaderLayout, ALongNameOfSeveralWordsStaysOnItsLine) {
+    constexpr std::string_view player = "Wilhelmina Montgomery-Westwood";
+    constexpr std::string_view opponent = "Bartholomew Fitzgerald-Wexley";
+    for (const platform::PixelSize size : {platform::PixelSize{480, 800}, {640, 960}}) {
+        support::ViewFixture view(size);
+        const auto header =
+            view.show<Header>(view.scale(), view.stageWidth(), player, "Novice", true, 0ms, view.uiFactory(), false);
+        header->initialiseHeaderValues(RANKED_GAME, 0, opponent, "Novice", 0, true, 3min);
+        for (const auto name : {player, opponent}) {
+            EXPECT_EQ(dynamic_cast<platform::TextField&>(*view.find(name)).lineCount(), 1) << name << " at " << size.width;
+        }
+    }
+}
+
 TEST(GameHeaderOnThePage, TheClockOfAFinishedGameStandsStill) {
     support::GamePageFixture screen;
     screen.open({
