@@ -2,7 +2,9 @@
 #include "app/events/CreateGameEvent.h"
 #include "app/services/IAppSettingService.h"
 #include "app/services/IPassAndPlayGamesService.h"
+#include "app/services/PassAndPlayGamesService.h"
 #include "app/views/DisconnectionPanel.h"
+#include "platform/runtime/LocalStores.h"
 #include "support/app/AppFixture.h"
 #include "tessaro/constants/TessaroGameConstants.h"
 
@@ -69,6 +71,8 @@ TEST_F(DamagedStores, EachIsSetAsideAndTheAppGoesOnWithoutIt) {
     quit();
     const Files intact = storedFiles();
     ASSERT_GE(intact.size(), 3U);
+    const auto gamesStore = platform::LocalStores(dataFolder.path()).fileOf(PassAndPlayGamesService::STORE_NAME);
+    ASSERT_TRUE(intact.contains(gamesStore));
 
     for (const auto& [damaged, content] : intact) {
         SCOPED_TRACE(damaged.filename().string());
@@ -85,7 +89,8 @@ TEST_F(DamagedStores, EachIsSetAsideAndTheAppGoesOnWithoutIt) {
 
         startAndAnswerTheLogin();
         EXPECT_EQ(get<IAppSettingService>().currentColour(), 0x102030U);
-        EXPECT_THAT(get<IPassAndPlayGamesService>().games(), Not(IsEmpty()));
+        // Bob's game is lost only with its own store, and Cy's is kept once.
+        EXPECT_EQ(get<IPassAndPlayGamesService>().games().size(), damaged == gamesStore ? 1U : 2U);
         quit();
     }
 }

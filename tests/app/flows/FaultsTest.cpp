@@ -8,6 +8,7 @@
 #include "app/models/ICurrentGameModel.h"
 #include "app/models/IGameListModel.h"
 #include "app/models/IUserStatsModel.h"
+#include "app/services/IPassAndPlayGamesService.h"
 #include "app/services/IServerConnectionService.h"
 #include "app/services/IUserDetailsService.h"
 #include "app/views/DisconnectionPanel.h"
@@ -76,6 +77,19 @@ struct WholeAppFaults : Test, support::AppFixture {
         return userID;
     }
 
+    [[nodiscard]] int coins() const { return get<IUserStatsModel>().userStats()->coins; }
+
+    /// Logs the app in as Ada, who then meets Bea in a ranked game, and returns Ada's account id once it is her turn.
+    std::string startRankedGameAgainstBea() {
+        bea = std::make_unique<OnlineGateway>(server.port());
+        bea->logIn(bea->createAccount("bea", PASSWORD), PASSWORD);
+        const std::string userID = startLoggedInAs("ada");
+        coinsBefore = coins();
+        startRankedGameAgainst(*bea);
+        gameID = openGame()->gameID;
+        return userID;
+    }
+
     [[nodiscard]] std::shared_ptr<GameVO> openGame() const { return get<ICurrentGameModel>().coreInformation(); }
 
     /// Meets the opponent in a ranked game, and returns once it is the app's turn.
@@ -116,18 +130,16 @@ struct WholeAppFaults : Test, support::AppFixture {
     const MoveVO PASS{.moveType = std::string(MoveVO::PASS), .cardsUsed = CardList{}};
     support::ServerProcess server{{"--seed", "7"}};
     std::optional<support::HttpOnlyRelay> relay;
+    std::unique_ptr<OnlineGateway> bea;
+    int coinsBefore = 0;
+    std::string gameID;
 };
 
 struct ServerKilledInMidTurn : WholeAppFaults, WithParamInterface<Transport> {};
 
 TEST_P(ServerKilledInMidTurn, EndsOfflineAndTheGameGoesOnOnceItIsBack) {
     useTransport(GetParam());
-    auto bea = std::make_unique<OnlineGateway>(server.port());
-    bea->logIn(bea->createAccount("bea", PASSWORD), PASSWORD);
-    startLoggedInAs("ada");
-    const int coins = get<IUserStatsModel>().userStats()->coins;
-    startRankedGameAgainst(*bea);
-    const std::string gameID = openGame()->gameID;
+    startRankedGameAgainstBea();
 
     pass();
     server.kill();
@@ -140,7 +152,7 @@ TEST_P(ServerKilledInMidTurn, EndsOfflineAndTheGameGoesOnOnceItIsBack) {
     reconnectFromTheHomePage();
     EXPECT_TRUE(reaches([this] { return !onlineGameIDs().empty(); }));
     EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
-    EXPECT_EQ(get<IUserStatsModel>().userStats()->coins, coins - TessaroGameConstants::RANKED_GAME_STAKE);
+    EXPECT_EQ(coins(), coinsBefore - TessaroGameConstants::RANKED_GAME_STAKE);
 
     // The pass either reached the server before it died or was never made: the game waits for one side, not both.
     send(JoinOrLeaveRoomEvent(JoinOrLeaveRoomEvent::PRE_JOIN_ROOM, gameID));
@@ -176,11 +188,7 @@ TEST_P(SilentLink, IsGivenUpAndTakenUpAgainOnceTheServerSpeaks) {
 
 TEST_F(WholeAppFaults, TheBackgroundDuringAGameCostsNoMove) {
     useTransport(Transport::Socket);
-    auto bea = std::make_unique<OnlineGateway>(server.port());
-    bea->logIn(bea->createAccount("bea", PASSWORD), PASSWORD);
-    startLoggedInAs("ada");
-    startRankedGameAgainst(*bea);
-    const std::string gameID = openGame()->gameID;
+    startRankedGameAgainstBea();
     pass();
     ASSERT_TRUE(reaches([this] { return !showsDial() && !openGame()->isMyTurn; }));
 
@@ -192,6 +200,7 @@ TEST_F(WholeAppFaults, TheBackgroundDuringAGameCostsNoMove) {
     ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); })) << currentPage();
     EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
     EXPECT_TRUE(get<IGameListModel>().gamesList()->front()->isMyTurn);
+    EXPECT_EQ(coins(), coinsBefore - TessaroGameConstants::RANKED_GAME_STAKE);
 }
 
 TEST_F(WholeAppFaults, ALoginElsewhereEndsOnALoginPageThatWorks) {
@@ -213,12 +222,9 @@ TEST_F(WholeAppFaults, ALoginElsewhereEndsOnALoginPageThatWorks) {
 
 TEST_F(WholeAppFaults, ALoginElsewhereDuringAnOnlineGameKeepsTheGameForTheNextLogin) {
     useTransport(Transport::Socket);
-    auto bea = std::make_unique<OnlineGateway>(server.port());
-    bea->logIn(bea->createAccount("bea", PASSWORD), PASSWORD);
-    const std::string userID = startLoggedInAs("ada");
-    startRankedGameAgainst(*bea);
-    const std::string gameID = openGame()->gameID;
+    const std::string userID = startRankedGameAgainstBea();
     pass();
+    ASSERT_TRUE(reaches([this] { return !showsDial() && !openGame()->isMyTurn; }));
     OnlineGateway(server.port()).logIn(userID, PASSWORD);
     ASSERT_TRUE(reaches([this] { return shows(Copy::USER_ALREADY_LOGGED_IN_MESSAGE) && !showsDial(); }));
 
@@ -229,12 +235,14 @@ TEST_F(WholeAppFaults, ALoginElsewhereDuringAnOnlineGameKeepsTheGameForTheNextLo
     send(LoginEvent(LoginEvent::ATTEMPT_EMAIL_LOGIN, "", PASSWORD));
     ASSERT_TRUE(reaches([this] { return restsOn(PageEvent::HOME_PAGE) && !onlineGameIDs().empty(); })) << currentPage();
     EXPECT_THAT(onlineGameIDs(), ElementsAre(gameID));
+    EXPECT_FALSE(get<IGameListModel>().gamesList()->front()->isMyTurn) << "the pass was kept";
+    EXPECT_EQ(coins(), coinsBefore - TessaroGameConstants::RANKED_GAME_STAKE);
 }
 
 TEST_F(WholeAppFaults, AServerKilledWhileAGameIsSoughtLeavesNoDial) {
     useTransport(Transport::Socket);
     startLoggedInAs("ada");
-    const int coins = get<IUserStatsModel>().userStats()->coins;
+    coinsBefore = coins();
     send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::RANKED_GAME,
                          TessaroGameConstants::RANKED_GAME_STAKE));
     server.kill();
@@ -252,7 +260,7 @@ TEST_F(WholeAppFaults, AServerKilledWhileAGameIsSoughtLeavesNoDial) {
     // The search either reached the server, which keeps it and its stake, or it did not: nothing in between.
     const auto searches = static_cast<int>(onlineGameIDs().size());
     EXPECT_LE(searches, 1);
-    EXPECT_EQ(get<IUserStatsModel>().userStats()->coins, coins - searches * TessaroGameConstants::RANKED_GAME_STAKE);
+    EXPECT_EQ(coins(), coinsBefore - searches * TessaroGameConstants::RANKED_GAME_STAKE);
 }
 
 TEST_F(WholeAppFaults, AServerRestartedWhileTheAppWasAwayIsFoundOnItsReturn) {
@@ -270,6 +278,9 @@ TEST_F(WholeAppFaults, ALinkLostDuringALocalGameIsShownOnceTheGameIsLeft) {
     useTransport(Transport::Socket);
     startLoggedInAs("ada");
     send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::PASS_AND_PLAY_GAME, 0, "Bob", "Ann"));
+    settle();
+    tap(Copy::BUTTON_TEXT_OKAY);
+    pass();
     server.kill();
     ASSERT_TRUE(reaches([this] { return !get<IConnectionServiceModel>().syndarConnectionService().isConnected(); }));
     settle();
@@ -281,6 +292,13 @@ TEST_F(WholeAppFaults, ALinkLostDuringALocalGameIsShownOnceTheGameIsLeft) {
     EXPECT_EQ(currentPage(), PageEvent::HOME_PAGE);
     EXPECT_FALSE(showsDial());
     EXPECT_FALSE(isOnlineServiceBound());
+
+    // The local game is kept, with its one pass.
+    const auto& games = get<IPassAndPlayGamesService>().games();
+    ASSERT_THAT(games, SizeIs(1));
+    EXPECT_EQ(games.front()->playersConsecutivePasses + games.front()->opponentConsecutivePasses, 1);
+    EXPECT_THAT(get<IGameListModel>().gamesList(),
+                Pointee(Contains(Pointee(Field(&GameVO::gameID, games.front()->gameVO->gameID)))));
 }
 
 /// A start that meets a fault before any login, with the real configuration document.
