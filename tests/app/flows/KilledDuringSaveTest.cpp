@@ -29,9 +29,7 @@ struct KilledDuringSave : Test, support::AppFixture {
         quit();
     }
 
-    [[nodiscard]] const PassAndPlayGameVO& record() const {
-        return *get<IPassAndPlayGamesService>().games().at(0);
-    }
+    [[nodiscard]] const PassAndPlayGameVO& record() const { return *get<IPassAndPlayGamesService>().games().at(0); }
 
     /// Starts the app afresh, without a network, and opens the game from the home page's list.
     void reopen() {
@@ -68,7 +66,9 @@ TEST_F(KilledDuringSave, AFreshStartFindsTheTurnBeforeAndThenSavesTheNext) {
         platform::LocalStores(dataFolder.path()).fileOf(PassAndPlayGamesService::STORE_NAME);
     // A pass makes the record longer, so even the old size is short of the end.
     const std::size_t oldSize = file_size(store);
-    const auto folderSize = [this] { return std::distance(std::filesystem::directory_iterator(dataFolder.path()), {}); };
+    const auto folderSize = [this] {
+        return std::distance(std::filesystem::directory_iterator(dataFolder.path()), {});
+    };
     const auto filesBefore = folderSize();
 
     reopen();

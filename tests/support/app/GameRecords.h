@@ -4,8 +4,8 @@
 #include "tessaro/vo/gamevo/GameVO.h"
 
 #include <string>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 namespace support {
 
