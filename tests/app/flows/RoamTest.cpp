@@ -43,6 +43,9 @@ public:
                 settle();
                 checkAtRest(step);
             });
+        if (!testing::Test::HasFatalFailure()) {
+            checkNothingWaitsOnceAllIsAnswered();
+        }
     }
 
 private:
@@ -109,13 +112,13 @@ private:
         if (get<IConfigLoaderService>().isLoading()) {
             const auto faults = {MaintenanceEvent::NO_INTERNET, MaintenanceEvent::DOWN_FOR_MAINTENANCE,
                                  MaintenanceEvent::GENERIC_ERROR};
-            const std::size_t outcome = _chance.below(2 * faults.size());
+            const std::size_t outcome = _answersOnly ? faults.size() : _chance.below(2 * faults.size());
             answerConfig(outcome < faults.size() ? *(faults.begin() + outcome) : MaintenanceEvent::SERVER_IS_OK,
                          "Back soon");
             return;
         }
         if (takeNew("connect")) {
-            _chance.below(4) == 0 ? service.failToConnect() : service.establishLink();
+            goesWell(4) ? service.establishLink() : service.failToConnect();
             return;
         }
         if (!service.isConnected()) {
@@ -128,11 +131,17 @@ private:
             return;
         }
         if (takeNew("loginWithEmailAddress") || takeNew("loginWithUserID") || takeNew("loginWithFacebook")) {
-            _chance.below(4) == 0 ? service.refuseLogin() : service.acceptLogin(playerStats());
+            goesWell(4) ? service.acceptLogin(playerStats()) : service.refuseLogin();
             return;
         }
-        if (takeNew("createAccountWithEmailAddress")) {
+        if (takeNew("createAccountWithEmailAddress") || takeNew("createAccountWithFacebook")) {
             service.refuseAccount();
+            return;
+        }
+        if (takeNew("validateFacebookFriendsList")) {
+            // Each check takes the place of the one before, so only the latest waits for an answer.
+            _answered["validateFacebookFriendsList"] = service.callsTo("validateFacebookFriendsList").size();
+            service.answerFriendsCheck({});
             return;
         }
         if (takeNew("requestFullGameList")) {
@@ -143,7 +152,7 @@ private:
             service.openGame(onlineGame());
             return;
         }
-        if (service.isConnected()) {
+        if (service.isConnected() && !_answersOnly) {
             switch (_chance.below(12)) {
             case 0:
                 service.loseLink();
@@ -161,6 +170,20 @@ private:
         }
     }
 
+    /// Lets the server answer everything it is asked, well and at once, and the clock run, until no dial is up.
+    void checkNothingWaitsOnceAllIsAnswered() {
+        _answersOnly = true;
+        for (int round = 0; round < QUIET_ROUNDS && showsDial(); ++round) {
+            answerSomething();
+            advance(1s);
+            settle();
+        }
+        EXPECT_FALSE(showsDial()) << "a dial is left up on " << currentPage();
+    }
+
+    /// Whether an answer goes well: all but one time in `oneIn`, and always once the roaming is over.
+    bool goesWell(std::uint64_t oneIn) { return _answersOnly || _chance.below(oneIn) != 0; }
+
     void forgetRequests() {
         for (const auto* operation : REQUESTS) {
             _answered[operation] = server().callsTo(operation).size();
@@ -172,6 +195,8 @@ private:
                                          "loginWithUserID",
                                          "loginWithFacebook",
                                          "createAccountWithEmailAddress",
+                                         "createAccountWithFacebook",
+                                         "validateFacebookFriendsList",
                                          "requestFullGameList",
                                          "createGame",
                                          "joinGame"};
@@ -210,8 +235,11 @@ private:
         ASSERT_LE(findAll<LoadingPanel>().size(), 1U) << "step " << step;
     }
 
+    static constexpr int QUIET_ROUNDS = 20;
+
     platform::Random _chance;
     std::map<std::string, std::size_t> _answered;
+    bool _answersOnly = false;
 };
 
 TEST(WholeAppRoam, RandomTouchesAnswersAndFaultsLeaveAUsableApp) {
