@@ -172,7 +172,8 @@ TEST(GameHeaderLayout, ALongNameOfSeveralWordsStaysOnItsLine) {
             view.show<Header>(view.scale(), view.stageWidth(), player, "Novice", true, 0ms, view.uiFactory(), false);
         header->initialiseHeaderValues(RANKED_GAME, 0, opponent, "Novice", 0, true, 3min);
         for (const auto name : {player, opponent}) {
-            EXPECT_EQ(dynamic_cast<platform::TextField&>(*view.find(name)).lineCount(), 1) << name << " at " << size.width;
+            EXPECT_EQ(dynamic_cast<platform::TextField&>(*view.find(name)).lineCount(), 1)
+                << name << " at " << size.width;
         }
     }
 }
