@@ -19,6 +19,10 @@ namespace {
 constexpr platform::Milliseconds SCROLL_DELAY{500};
 constexpr platform::Milliseconds SCROLL_TIME{500};
 
+/// The panel skin's shadow and rim at its left and right, in design pixels, with a pixel to spare for smoothing. They
+/// lie off the screen, where they would otherwise show as a line down each edge.
+constexpr double SKIN_RIM = 3;
+
 constexpr double HEADER_FONT_SIZE = 28;
 constexpr double HEADER_TEXT_HEIGHT = 32;
 constexpr double LINE_FONT_SIZE = 24;
@@ -40,8 +44,9 @@ ChatPanel::ChatPanel(double scaleFactor, int stageWidth, int stageHeight, int he
                      const IUITextureFactory& uiFactory, std::string_view opponentName)
     : _scaleFactor(scaleFactor), _stageWidth(stageWidth), _uiFactory(uiFactory) {
     const auto backdrop = uiFactory.getGenericPanelBackground();
-    backdrop->setWidth(stageWidth);
+    backdrop->setWidth(stageWidth + 2 * SKIN_RIM * scaleFactor);
     backdrop->setHeight(stageHeight);
+    backdrop->setX(-SKIN_RIM * scaleFactor);
     addChild(backdrop);
 
     _input = addNew<ChatPanelInput>(stageWidth, scaleFactor, uiFactory);

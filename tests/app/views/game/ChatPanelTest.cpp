@@ -121,5 +121,17 @@ TEST(ChatHeader, ALongNameStaysOnTheStripBesideTheCloseButton) {
     }
 }
 
+TEST(ChatBackdrop, ReachesBothEdgesOfTheScreen) {
+    for (const platform::PixelSize size : {platform::PixelSize{480, 800}, platform::PixelSize{640, 960}}) {
+        support::ViewFixture screen(size);
+        screen.show<ChatPanel>(screen.scale(), screen.stageWidth(), screen.stageHeight(), 80, screen.uiFactory(), "");
+        const platform::Bitmap picture = screen.screenshot();
+        const int y = picture.height() / 2;
+        const std::uint32_t middle = picture.pixel(picture.width() / 2, y);
+        EXPECT_EQ(picture.pixel(0, y), middle) << size.width;
+        EXPECT_EQ(picture.pixel(picture.width() - 1, y), middle) << size.width;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro
