@@ -237,13 +237,13 @@ sign_up() {
     type_text "$player" "$address"
     see "$player" "the address typed" text:60-580,463
     click "$player" 185 603
-    see "$player" "the new account panel" 320,395,ivory 320,519,ivory 80,680,ivory 60,600,navy
-    click "$player" 320 395
+    see "$player" "the new account panel" 320,373,ivory 320,491,ivory 80,680,ivory 60,600,navy
+    click "$player" 320 373
     type_text "$player" "$name"
-    see "$player" "the name typed" text:60-580,395
-    click "$player" 320 519
+    see "$player" "the name typed" text:60-580,373
+    click "$player" 320 491
     type_text "$player" "$password"
-    see "$player" "the password typed" text:60-580,519
+    see "$player" "the password typed" text:60-580,491
     click "$player" 185 670
     see "$player" "the home page" 100,467,ivory 100,575,ivory 100,330,navy
 }
