@@ -42,7 +42,6 @@ public:
     [[nodiscard]] double verticalScrollPosition() const { return _vertical.position; }
     void setHorizontalScrollPosition(double position) { jumpTo(_horizontal, position); }
     void setVerticalScrollPosition(double position) { jumpTo(_vertical, position); }
-    [[nodiscard]] double maxHorizontalScrollPosition() const { return maximumOf(_horizontal); }
     [[nodiscard]] double maxVerticalScrollPosition() const { return maximumOf(_vertical); }
 
     /// Tweens the vertical position, held likewise. It gives way to a finger that is dragging.

@@ -27,7 +27,6 @@ public:
 
     [[nodiscard]] std::vector<Filter>& filters() { return _filters; }
     [[nodiscard]] const std::vector<Filter>& filters() const { return _filters; }
-    [[nodiscard]] const ColourTransform& colourTransform() const { return _colourTransform; }
 
     /// In the symbol's coordinates, without the reach of the filters.
     [[nodiscard]] Rectangle bounds() const { return _transform.map(_localBounds); }

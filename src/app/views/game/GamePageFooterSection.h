@@ -36,9 +36,8 @@ public:
 
     /// Slides the footer open or shut. Does nothing on a tall screen.
     void toggleExpansion();
-    /// It changes as a slide starts. Setting it moves nothing.
+    /// It changes as a slide starts.
     [[nodiscard]] bool isExpanded() const { return _isExpanded; }
-    void setIsExpanded(bool isExpanded) { _isExpanded = isExpanded; }
 
     /// Lights or unlights Recall, Play, Swap or Pass. The other buttons are always lit.
     void setButtonSelectedState(Action button, bool selected);
