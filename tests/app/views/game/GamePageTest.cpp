@@ -45,6 +45,15 @@ GameVO onlineGame(bool isMyTurn = true) {
     };
 }
 
+/// A new pass-and-play game, whose first move is James's.
+GameVO newPassAndPlayGame() {
+    GameVO game = onlineGame(false);
+    game.gameMode = TessaroGameConstants::PASS_AND_PLAY_GAME;
+    game.opponentName = "James";
+    game.opponentRack = cards("2H 3H 4H 5H 6H 7H 8H");
+    return game;
+}
+
 MoveVO moveOf(std::string_view type, std::string_view laid = "", std::string_view userName = "Anna") {
     return {.MoveWasLegal = true,
             .moveType = std::string(type),
@@ -484,11 +493,7 @@ TEST_F(GamePageTest, TheClockStopsAtTheEnd) {
 }
 
 TEST_F(GamePageTest, ANewPassAndPlayGameHandsTheDeviceToTheFirstMover) {
-    GameVO game = onlineGame(false);
-    game.gameMode = TessaroGameConstants::PASS_AND_PLAY_GAME;
-    game.opponentName = "James";
-    game.opponentRack = cards("2H 3H 4H 5H 6H 7H 8H");
-    open(game);
+    open(newPassAndPlayGame());
     EXPECT_TRUE(shows("It's about to be James' turn"));
     EXPECT_EQ(rackCard("2H"), nullptr);
     tap("Okay");
@@ -497,11 +502,7 @@ TEST_F(GamePageTest, ANewPassAndPlayGameHandsTheDeviceToTheFirstMover) {
 }
 
 TEST_F(GamePageTest, TheHandOverOutlastsTheFooterButtons) {
-    GameVO game = onlineGame(false);
-    game.gameMode = TessaroGameConstants::PASS_AND_PLAY_GAME;
-    game.opponentName = "James";
-    game.opponentRack = cards("2H 3H 4H 5H 6H 7H 8H");
-    open(game);
+    open(newPassAndPlayGame());
     tap("expandButton");
     settle();
     for (const auto* button : {"passButton", "resignButton", "swapCardsButton"}) {
