@@ -15,12 +15,15 @@ constexpr int NUMBER_OF_PACKS = 2;
 // A player who has been dealt this many replacement cards is dealt a joker next.
 constexpr int JOKER_TRIGGER_ONE = 10;
 constexpr int JOKER_TRIGGER_TWO = 20;
-constexpr int JOKERS_IN_A_GAME = 4;
 
 CardVO takeCard(CardList& cards, std::ptrdiff_t index) {
     CardVO card = std::move(cards[index]);
     cards.erase(cards.begin() + index);
     return card;
+}
+
+int jokersDue(int cardsDealt) {
+    return (cardsDealt <= JOKER_TRIGGER_ONE ? 1 : 0) + (cardsDealt <= JOKER_TRIGGER_TWO ? 1 : 0);
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ OpeningDeal dealOpening(const Chance& chance) {
     deal.cardsOnBoard = buildStartingCards(deal.deck);
     deal.firstRack = shiftFromDeck(deal.deck, TessaroGameConstants::MAXIMUM_NUMBER_OF_CARDS_IN_RACK);
     deal.secondRack = shiftFromDeck(deal.deck, TessaroGameConstants::MAXIMUM_NUMBER_OF_CARDS_IN_RACK);
-    deal.cardsLeftInBag = static_cast<int>(deal.deck.size()) + JOKERS_IN_A_GAME;
+    deal.cardsLeftInBag = bagCount(deal.deck, 0, 0);
     deal.firstPlayerStarts = chance() > 0.5;
     return deal;
 }
@@ -73,6 +76,13 @@ CardList shiftFromDeck(CardList& deck, int count, int cardsDealt) {
         }
     }
     return cards;
+}
+
+int bagCount(const CardList& deck, int firstCardsDealt, int secondCardsDealt) {
+    if (deck.empty()) {
+        return 0;
+    }
+    return static_cast<int>(deck.size()) + jokersDue(firstCardsDealt) + jokersDue(secondCardsDealt);
 }
 
 CardVO blankJoker() {

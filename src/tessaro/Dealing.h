@@ -39,6 +39,10 @@ void shuffleCards(CardList& cards, const Chance& chance);
 /// so far: their 11th and 21st are blank jokers, which do not come out of the deck.
 [[nodiscard]] CardList shiftFromDeck(CardList& deck, int count, int cardsDealt = UNCOUNTED_DEAL);
 
+/// What can still be drawn: the deck, and while it lasts the jokers that either player is still due, for an empty deck
+/// deals nothing, not even a joker. Each player is given by the count of replacement cards dealt so far.
+[[nodiscard]] int bagCount(const CardList& deck, int firstCardsDealt, int secondCardsDealt);
+
 /// A joker as it is dealt, without suit or pips.
 [[nodiscard]] CardVO blankJoker();
 

@@ -62,10 +62,13 @@ void Turn::play(MoveVO& move) const {
     const CardList dealt = shiftFromDeck(deck, laidCount, cardsDealt);
     append(rack, dealt);
     cardsDealt += static_cast<int>(dealt.size());
-    cardsLeftInBag = std::max(cardsLeftInBag - laidCount, 0);
+    cardsLeftInBag = bagCount(deck, cardsDealt, opponentsCardsDealt);
 }
 
-void Turn::swapCards(std::span<const CardVO> cards, const Chance& chance) const {
+bool Turn::swapCards(std::span<const CardVO> cards, const Chance& chance) const {
+    if (std::ssize(cards) > cardsLeftInBag) {
+        return false;
+    }
     int returnedCount = 0;
     for (const auto& card : cards) {
         if (auto returned = card.isJoker ? std::nullopt : takeFromRack(rack, card)) {
@@ -75,6 +78,7 @@ void Turn::swapCards(std::span<const CardVO> cards, const Chance& chance) const 
     }
     append(rack, shiftFromDeck(deck, returnedCount));
     shuffleCards(deck, chance);
+    return true;
 }
 
 std::optional<CardVO> Turn::swapJoker(int x, int y) const {

@@ -14,12 +14,13 @@ namespace tessaro {
 /// What each kind of move does to the table and to the player who makes it. It refers to the caller's own records, so
 /// that pass-and-play and the server keep games as they like and still play them alike.
 struct Turn {
-    /// Applies a play that the move check has accepted and the rack holds: scores it, lays its cards and deals their
-    /// replacements. Fills the move's `handsPlayed` from its lines.
+    /// Applies a play that the move check has accepted and the rack holds: scores it, lays its cards, deals their
+    /// replacements and counts the bag again. Fills the move's `handsPlayed` from its lines.
     void play(MoveVO& move) const;
 
     /// Puts those of `cards` that the rack holds, jokers aside, under the deck, deals as many and shuffles the deck.
-    void swapCards(std::span<const CardVO> cards, const Chance& chance) const;
+    /// False, with nothing changed, if the bag holds fewer cards than are named: the rack would get its own back.
+    [[nodiscard]] bool swapCards(std::span<const CardVO> cards, const Chance& chance) const;
 
     /// Takes the joker on a cell in exchange for the rack's card that it stands for. Returns the card as it now lies;
     /// none, with nothing changed, if the cell holds no joker or the rack lacks the card.
@@ -31,6 +32,7 @@ struct Turn {
 
     CardList& cardsOnBoard;
     CardList& deck;
+    /// What can still be drawn, as `bagCount` has it.
     int& cardsLeftInBag;
 
     CardList& rack;
@@ -38,6 +40,8 @@ struct Turn {
 
     /// How many replacement cards the mover has been dealt after plays.
     int& cardsDealt;
+    /// The same of the other player, whose jokers to come are in the bag too.
+    const int& opponentsCardsDealt;
 };
 
 }  // namespace tessaro

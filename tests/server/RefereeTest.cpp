@@ -60,6 +60,36 @@ TEST_F(RefereeTest, WithAnEmptyBagNobodyForfeitsAndTwoPassesEachEndTheGame) {
     EXPECT_EQ(game.lastMove->moveType, MoveVO::PASS);
 }
 
+TEST_F(RefereeTest, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
+    // Anna lays one card from the front of "2C 3C 4C 5C 6C", and is still due the jokers that her count of dealt cards
+    // gives; Bert is due none. Then Bert swaps a card, and both pass until the game ends.
+    const struct {
+        int deckSize, cardsDealt, bagAfterPlay;
+    } cases[] = {
+        {0, 21, 0}, {1, 21, 0}, {2, 21, 1}, {5, 21, 4}, {0, 15, 0}, {1, 15, 0},
+        {2, 15, 2}, {5, 15, 5}, {0, 0, 0},  {1, 0, 0},  {2, 0, 3},  {5, 0, 6},
+    };
+    const CardList fullDeck = cards("2C 3C 4C 5C 6C");
+    const Game start = game;
+    for (const auto& [deckSize, cardsDealt, bagAfterPlay] : cases) {
+        SCOPED_TRACE(testing::Message() << "deck " << deckSize << ", dealt " << cardsDealt);
+        game = start;
+        game.deck.assign(fullDeck.begin(), fullDeck.begin() + deckSize);
+        game.host().cardsDealt = cardsDealt;
+        game.guest().cardsDealt = 21;
+        game.cardsLeftInBag = bagCount(game.deck, cardsDealt, 21);
+
+        ASSERT_TRUE(move(MoveVO::PLAY, "7C@5,7"));
+        EXPECT_EQ(game.cardsLeftInBag, bagAfterPlay);
+        EXPECT_EQ(move(MoveVO::SWAP_CARDS, "2S"), bagAfterPlay != 0);
+        EXPECT_EQ(textOf(game.guest().rack), bagAfterPlay == 0 ? "KD 2S" : "KD " + textOf(fullDeck.at(1)));
+        EXPECT_EQ(game.cardsLeftInBag, bagAfterPlay);
+
+        EXPECT_EQ(lengthOf("pppppp"), bagAfterPlay == 0 ? 4U : 5U);
+        EXPECT_EQ(game.lastMove->moveType, bagAfterPlay == 0 ? MoveVO::PASS : MoveVO::RESIGN);
+    }
+}
+
 TEST_F(RefereeTest, TheLastCardEndsTheGameAndStillHandsTheTurnOver) {
     game.deck.clear();
     game.host().rack = cards("*");

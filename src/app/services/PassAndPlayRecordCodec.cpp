@@ -1,6 +1,7 @@
 #include "app/services/PassAndPlayRecordCodec.h"
 
 #include "platform/runtime/ClassAliases.h"
+#include "tessaro/Dealing.h"
 
 #include <algorithm>
 #include <concepts>
@@ -198,7 +199,12 @@ std::shared_ptr<PassAndPlayGameVO> PassAndPlayRecordCodec::decode(const StoredVa
     std::shared_ptr<PassAndPlayGameVO> game;
     const bool isWhole = Reader{_aliases}.read(stored, game) && !game->gameVO->gameID.empty() &&
                          game->gameVO->playersRack && game->gameVO->opponentRack;
-    return isWhole ? game : nullptr;
+    if (!isWhole) {
+        return nullptr;
+    }
+    // Earlier versions went on counting jokers that an empty deck would never deal.
+    game->gameVO->cardsLeftInBag = bagCount(game->deck, game->cardsDealtToPlayer, game->cardsDealtToPlayerOpponent);
+    return game;
 }
 
 }  // namespace tessaro

@@ -13,12 +13,13 @@ PassAndPlayReferee::Outcome PassAndPlayReferee::apply(MoveVO move) {
     if (type == MoveVO::SWAP_JOKER || type == MoveVO::SWAP_JOKER_FOR_CARD_ON_BOARD) {
         return swapOnBoard(std::move(move));
     }
+    if (type == MoveVO::SWAP_CARDS) {
+        return swapCards(std::move(move));
+    }
     if (type == MoveVO::PLAY) {
         play(std::move(move));
     } else if (type == MoveVO::PASS) {
         pass(std::move(move));
-    } else if (type == MoveVO::SWAP_CARDS) {
-        swapCards(std::move(move));
     } else if (type == MoveVO::RESIGN) {
         endGame(std::move(move));
     } else {
@@ -36,6 +37,7 @@ Turn PassAndPlayReferee::turn() const {
         .rack = (isFirstPlayer ? _game.playersRack : _game.opponentRack).value(),
         .score = isFirstPlayer ? _game.playersScore : _game.opponentScore,
         .cardsDealt = isFirstPlayer ? _record.cardsDealtToPlayer : _record.cardsDealtToPlayerOpponent,
+        .opponentsCardsDealt = isFirstPlayer ? _record.cardsDealtToPlayerOpponent : _record.cardsDealtToPlayer,
     };
 }
 
@@ -66,10 +68,13 @@ void PassAndPlayReferee::pass(MoveVO move) {
     endGame(std::move(move));
 }
 
-void PassAndPlayReferee::swapCards(MoveVO move) {
+PassAndPlayReferee::Outcome PassAndPlayReferee::swapCards(MoveVO move) {
+    if (!turn().swapCards(orEmpty(move.cardsUsed), _chance)) {
+        return Outcome::Refused;
+    }
     nameMover(move);
-    turn().swapCards(orEmpty(move.cardsUsed), _chance);
     handOver(std::move(move));
+    return Outcome::Applied;
 }
 
 PassAndPlayReferee::Outcome PassAndPlayReferee::swapOnBoard(MoveVO move) {

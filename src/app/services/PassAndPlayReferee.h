@@ -10,7 +10,7 @@ class PassAndPlayReferee {
 public:
     enum class Outcome {
         Applied,
-        /// The board or the rack does not allow the move. Nothing has changed.
+        /// The board, the rack or the bag does not allow the move. Nothing has changed.
         Refused,
         /// Not a move that players make. Nothing has changed.
         Ignored,
@@ -27,7 +27,7 @@ private:
 
     void play(MoveVO move);
     void pass(MoveVO move);
-    void swapCards(MoveVO move);
+    [[nodiscard]] Outcome swapCards(MoveVO move);
     [[nodiscard]] Outcome swapOnBoard(MoveVO move);
     [[nodiscard]] std::optional<CardVO> takeJokerBack(const CardVO& given) const;
 

@@ -86,11 +86,10 @@ std::optional<MoveVO> Referee::play(CardList cards) {
 }
 
 std::optional<MoveVO> Referee::swapCards(const CardList& cards) {
-    if (cards.empty() || std::ssize(cards) > _game.cardsLeftInBag || std::ranges::any_of(cards, &CardVO::isJoker) ||
-        !rackHolds(turn().rack, cards)) {
+    if (cards.empty() || std::ranges::any_of(cards, &CardVO::isJoker) || !rackHolds(turn().rack, cards) ||
+        !turn().swapCards(cards, _chance)) {
         return std::nullopt;
     }
-    turn().swapCards(cards, _chance);
     MoveVO move = moveOfType(MoveVO::SWAP_CARDS);
     move.cardsUsed = CardList(cards.size());
     return move;
@@ -130,7 +129,7 @@ void Referee::conclude(const Account& player, MoveVO move) {
     _game.mover = _game.opponentOf(player.id).account;
 }
 
-// The count that players see takes in jokers that may never be dealt, so either may run out first.
+// The count that players see is 0 exactly when the deck is empty; a count that says otherwise costs nobody the game.
 bool Referee::isBagEmpty() const {
     return _game.deck.empty() || _game.cardsLeftInBag == 0;
 }
@@ -143,7 +142,13 @@ bool Referee::isPlayedOut() const {
 
 Turn Referee::turn() {
     Seat& seat = _game.seatOf(_game.mover);
-    return {_game.cardsOnBoard, _game.deck, _game.cardsLeftInBag, seat.rack, seat.score, seat.cardsDealt};
+    return {_game.cardsOnBoard,
+            _game.deck,
+            _game.cardsLeftInBag,
+            seat.rack,
+            seat.score,
+            seat.cardsDealt,
+            _game.opponentOf(_game.mover).cardsDealt};
 }
 
 std::optional<int> finalTotalOf(const Game& game, AccountID player) {

@@ -159,6 +159,8 @@ std::optional<Game> GameStore::find(GameID id) const {
         seats.read(seat.account, seat.score, seat.cardsDealt, seat.passesInARow, seat.hasSeenEnd, seat.isListed);
         seat.rack = cardsFrom(seats.text());
     }
+    // Earlier versions went on counting jokers that an empty deck would never deal.
+    game.cardsLeftInBag = bagCount(game.deck, game.host().cardsDealt, game.guest().cardsDealt);
     return game;
 }
 

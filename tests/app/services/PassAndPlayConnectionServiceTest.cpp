@@ -1,6 +1,7 @@
 #include "PassAndPlayDevice.h"
 #include "app/events/GameListEvent.h"
 #include "support/tessaro/CardText.h"
+#include "tessaro/Dealing.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,49 @@ INSTANTIATE_TEST_SUITE_P(DeckAndBag, PassAndPlayThirdPass,
                          testing::Values(ThirdPass{"2C", 1, MoveVO::RESIGN}, ThirdPass{"2C", 0, MoveVO::PASS},
                                          ThirdPass{"", 1, MoveVO::PASS}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(PassAndPlay, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
+    // Ann lays one card from the front of "2C 3C 4C 5C 6C", and is still due the jokers that her count of dealt cards
+    // gives; Bob is due none. Then Bob swaps a card and both pass until Bob's third pass.
+    const struct {
+        int deckSize, cardsDealt, bagAfterPlay;
+    } cases[] = {
+        {0, 21, 0}, {1, 21, 0}, {2, 21, 1}, {5, 21, 4}, {0, 15, 0}, {1, 15, 0},
+        {2, 15, 2}, {5, 15, 5}, {0, 0, 0},  {1, 0, 0},  {2, 0, 3},  {5, 0, 6},
+    };
+    const CardList fullDeck = cards("2C 3C 4C 5C 6C");
+    for (const auto& [deckSize, cardsDealt, bagAfterPlay] : cases) {
+        SCOPED_TRACE(testing::Message() << "deck " << deckSize << ", dealt " << cardsDealt);
+        const auto record = createGame();
+        GameVO& game = *record->gameVO;
+        game.isMyTurn = true;
+        game.cardsOnBoard = cards("7H@5,8");
+        game.playersRack = cards("7C 9C");
+        game.opponentRack = cards("7D 2S");
+        record->deck.assign(fullDeck.begin(), fullDeck.begin() + deckSize);
+        record->cardsDealtToPlayer = cardsDealt;
+        record->cardsDealtToPlayerOpponent = 21;
+        game.cardsLeftInBag = bagCount(record->deck, cardsDealt, 21);
+        failures = 0;
+
+        play("7C@5,7");
+        EXPECT_EQ(game.cardsLeftInBag, bagAfterPlay);
+
+        send(MoveVO::SWAP_CARDS, "2S");
+        EXPECT_EQ(failures, bagAfterPlay == 0 ? 1 : 0);
+        EXPECT_EQ(textOf(*game.opponentRack), bagAfterPlay == 0 ? "7D 2S" : "7D " + textOf(fullDeck.at(1)));
+        EXPECT_EQ(game.isMyTurn, bagAfterPlay != 0);
+
+        for (int pass = 0; pass < 5; ++pass) {
+            EXPECT_EQ(game.gameState, TessaroGameConstants::GAMESTATE_PLAYING);
+            EXPECT_EQ(game.cardsLeftInBag, bagAfterPlay);
+            send(MoveVO::PASS);
+        }
+        EXPECT_EQ(game.gameState, TessaroGameConstants::GAMESTATE_OVER);
+        EXPECT_EQ(lastMove().moveType, bagAfterPlay == 0 ? MoveVO::PASS : MoveVO::RESIGN);
+        EXPECT_EQ(games().findGame(game.gameID), nullptr);
+    }
+}
 
 TEST_F(PassAndPlay, EndsWithTheLastCardOfARack) {
     record->deck.clear();

@@ -62,7 +62,7 @@ TEST_F(PassAndPlayStore, BringsBackEveryFieldUnderItsAlias) {
     const RackVO line{1, "Vertical", "PA", -4, 2, {card}};
     const MoveVO move{
         true, "message", "extra", {line}, "play", 1, -4, "id", "Zoë", CardList{card}, {{"PA", -4, 2, {card}}}};
-    const GameVO game{"a", "GamePLAY", "mode", 5,  true,           0.5,  {card}, 9,    true, 3, CardList(),
+    const GameVO game{"a", "GamePLAY", "mode", 5,  true,           0.5,  {card}, 5,    true, 3, CardList(),
                       2,   "Bob",      "rank", -7, CardList{card}, true, "42",   "Ann"};
     const PassAndPlayGameVO record{std::make_shared<GameVO>(game), {card}, move, 1, 2, 3, 4};
 
@@ -74,6 +74,27 @@ TEST_F(PassAndPlayStore, BringsBackEveryFieldUnderItsAlias) {
     const StoredValue& stored = store().get("games");
     EXPECT_EQ(stored.alias(), "Vector.<PassAndPlayGameVO>");
     EXPECT_EQ(stored.asList()->front()["lastMove"]["handsPlayed"].alias(), "Vector.<HandVO>");
+}
+
+TEST_F(PassAndPlayStore, ReadsAStaleBagCountAsWhatCanStillBeDrawn) {
+    const struct {
+        std::string_view deck;
+        int cardsDealt, opponentsCardsDealt, stored, read;
+    } cases[] = {{"", 0, 15, 3, 0}, {"2C", 0, 15, 1, 4}, {"2C 3C", 21, 21, 0, 2}, {"2C", 11, 10, 4, 4}};
+    for (const auto& [deck, cardsDealt, opponentsCardsDealt, stored, read] : cases) {
+        save("a");
+        const auto record = games().findGame("a");
+        record->deck = support::cards(deck);
+        record->cardsDealtToPlayer = cardsDealt;
+        record->cardsDealtToPlayerOpponent = opponentsCardsDealt;
+        record->gameVO->cardsLeftInBag = stored;
+        games().saveGame(record);
+        restart();
+
+        EXPECT_EQ(games().findGame("a")->gameVO->cardsLeftInBag, read) << deck << ' ' << stored;
+        EXPECT_EQ(store().get("games").asList()->front()["gameVO"]["cardsLeftInBag"].asInt(), stored)
+            << "the file is left as it is until the game is saved again";
+    }
 }
 
 TEST_F(PassAndPlayStore, SkipsMalformedRecordsAndKeepsThemOnTheDevice) {
