@@ -12,6 +12,15 @@
 
 namespace tessaro {
 
+namespace {
+
+/// The outcomes after which the app plays offline.
+bool isOffline(std::string_view outcome) {
+    return outcome == MaintenanceEvent::NO_INTERNET || outcome == MaintenanceEvent::GENERIC_ERROR;
+}
+
+}  // namespace
+
 void StartupCommand::execute(const platform::Event& event) {
     _analytics.init();
     if (event.type() == TextureFactoryEvent::TEXTURES_GENERATED) {
@@ -21,6 +30,8 @@ void StartupCommand::execute(const platform::Event& event) {
         return;
     }
 
+    _isReturn = event.type() == platform::Stage::ACTIVATE;
+    _previousOutcome = std::string(_config.lastOutcome());
     dispatch(LoadingStatusEvent(LoadingStatusEvent::START));
     detain();
     for (const auto outcome : {MaintenanceEvent::SERVER_IS_OK, MaintenanceEvent::DOWN_FOR_MAINTENANCE,
@@ -32,6 +43,12 @@ void StartupCommand::execute(const platform::Event& event) {
 
 void StartupCommand::onOutcome(const MaintenanceEvent& outcome) {
     _config.removeEventListeners(this);
+    if (changesNothing(outcome)) {
+        // The player goes on with whatever was open, a local game in mid-turn included; the activate mapping stays.
+        release();
+        dispatch(LoadingStatusEvent(LoadingStatusEvent::COMPLETE));
+        return;
+    }
     _connectionState.saveConnectionState(outcome.type() != MaintenanceEvent::NO_INTERNET);
     if (outcome.type() == MaintenanceEvent::SERVER_IS_OK) {
         goOnline();
@@ -45,6 +62,10 @@ void StartupCommand::onOutcome(const MaintenanceEvent& outcome) {
     } else {
         goOffline();
     }
+}
+
+bool StartupCommand::changesNothing(const MaintenanceEvent& outcome) const {
+    return _isReturn && isOffline(_previousOutcome) && isOffline(outcome.type());
 }
 
 void StartupCommand::goOnline() {

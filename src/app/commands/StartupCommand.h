@@ -20,7 +20,8 @@
 namespace tessaro {
 
 /// Checks with the publisher whether the server is up, and goes on online, into maintenance or offline. It runs again
-/// on each Reconnect or return to the foreground until the server has been found up.
+/// on each Reconnect or return to the foreground until the server has been found up. A return to the foreground that
+/// finds the app offline as before leaves the screen as it was.
 class StartupCommand final : public platform::Command<> {
 public:
     static constexpr std::string_view FB_PERMISSIONS = "email,publish_stream,photo_upload";
@@ -45,6 +46,7 @@ public:
 
 private:
     void onOutcome(const MaintenanceEvent& outcome);
+    [[nodiscard]] bool changesNothing(const MaintenanceEvent& outcome) const;
     void goOnline();
     void showMaintenance(const std::string& message);
     void goOffline();
@@ -61,6 +63,10 @@ private:
     const Settings& _settings;
     platform::SoundPlayer& _sounds;
     platform::Sprite& _root;
+
+    /// Whether this run came from a return to the foreground, and what the check before it found.
+    bool _isReturn = false;
+    std::string _previousOutcome;
 };
 
 }  // namespace tessaro

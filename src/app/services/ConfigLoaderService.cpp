@@ -19,7 +19,7 @@ void ConfigLoaderService::onResponse(const platform::HttpResponse& response) {
     _request.reset();
     if (!response.succeeded()) {
         platform::trace("The configuration could not be fetched: " + response.error);
-        dispatchEvent(MaintenanceEvent(MaintenanceEvent::NO_INTERNET));
+        report(MaintenanceEvent(MaintenanceEvent::NO_INTERNET));
         return;
     }
 
@@ -29,11 +29,11 @@ void ConfigLoaderService::onResponse(const platform::HttpResponse& response) {
     if (status == "ok") {
         _hasLoadedConfig = true;
         TessaroCopyConstants::setStoreLink(textOf("iTunesLink"));
-        dispatchEvent(MaintenanceEvent(MaintenanceEvent::SERVER_IS_OK));
+        report(MaintenanceEvent(MaintenanceEvent::SERVER_IS_OK));
     } else if (status == "down") {
-        dispatchEvent(MaintenanceEvent(MaintenanceEvent::DOWN_FOR_MAINTENANCE, textOf("serverStatusMessage")));
+        report(MaintenanceEvent(MaintenanceEvent::DOWN_FOR_MAINTENANCE, textOf("serverStatusMessage")));
     } else {
-        dispatchEvent(MaintenanceEvent(MaintenanceEvent::GENERIC_ERROR));
+        report(MaintenanceEvent(MaintenanceEvent::GENERIC_ERROR));
     }
 }
 

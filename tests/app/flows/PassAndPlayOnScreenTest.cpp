@@ -1,7 +1,10 @@
+#include "app/constants/TessaroCopyConstants.h"
 #include "app/events/CreateGameEvent.h"
 #include "app/events/JoinOrLeaveRoomEvent.h"
 #include "app/factories/IUITextureFactory.h"
 #include "app/models/ICurrentGameModel.h"
+#include "app/services/IPassAndPlayGamesService.h"
+#include "app/views/DisconnectionPanel.h"
 #include "app/views/game/Card.h"
 #include "app/views/game/EndOfGamePanel.h"
 #include "app/views/game/GamePage.h"
@@ -14,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <set>
 
 namespace tessaro {
@@ -108,12 +112,16 @@ struct PassAndPlayOnScreen : testing::Test, support::AppFixture {
         settle();
     }
 
+    void layCard(const CardVO& card) {
+        dropOnCell(card, card.x, card.y);
+        if (card.isJoker) {
+            nameJoker(card);
+        }
+    }
+
     void lay(const MoveVO& move) {
         for (const CardVO& card : *move.cardsUsed) {
-            dropOnCell(card, card.x, card.y);
-            if (card.isJoker) {
-                nameJoker(card);
-            }
+            layCard(card);
         }
         EXPECT_TRUE(page().currentMove().MoveWasLegal) << page().currentMove().message;
         tap("playButton");
@@ -254,6 +262,59 @@ TEST_F(PassAndPlayOnScreen, AWholeGameIsPlayedByTouch) {
     EXPECT_NE(find<EndOfGamePanel>(), nullptr);
     EXPECT_TRUE(showsPart("Ann"));
     expectTheBoardsShowTheGame();
+}
+
+TEST_F(PassAndPlayOnScreen, AReturnToTheForegroundOfflineLeavesTheGameInMidTurn) {
+    for (const bool wasOnline : {false, true}) {
+        SCOPED_TRACE(wasOnline ? "after a lost link" : "offline from the start");
+        if (wasOnline) {
+            startLoggedIn();
+            server().loseLink();
+            settle();
+            tap(TessaroCopyConstants::BUTTON_TEXT_OKAY);
+        } else {
+            startOffline();
+        }
+        send(CreateGameEvent(CreateGameEvent::CREATE_GAME, TessaroGameConstants::PASS_AND_PLAY_GAME, 0, "Bob", "Ann"));
+        settle();
+        handOver();
+        const auto play = support::findPlay(grid(), moverRack());
+        ASSERT_TRUE(play);
+        layCard(play->cardsUsed->front());
+        const GamePage* shown = &page();
+        const std::string boardShown = support::GamePageFixture::cardsOn(page().smallBoard());
+        const std::string rackHeld = support::textOf(moverRack());
+        const auto rackShown = std::ranges::count_if(page().rack().currentCards(), &Card::visible);
+
+        minimise();
+        restore();
+        if (!wasOnline) {
+            answerConfig(MaintenanceEvent::NO_INTERNET);
+        }
+        settle();
+
+        EXPECT_EQ(currentPage(), PageEvent::GAME_PAGE);
+        ASSERT_EQ(find<GamePage>().get(), shown);
+        EXPECT_FALSE(showsDial());
+        EXPECT_FALSE(find<DisconnectionPanel>());
+        EXPECT_EQ(support::GamePageFixture::cardsOn(page().smallBoard()), boardShown);
+        EXPECT_EQ(support::textOf(page().currentlyLaidCards()),
+                  support::textOf(*play->cardsUsed | std::views::take(1)));
+        EXPECT_EQ(support::textOf(moverRack()), rackHeld);
+        EXPECT_EQ(std::ranges::count_if(page().rack().currentCards(), &Card::visible), rackShown);
+
+        const std::string gameID = game().gameID;
+        for (const CardVO& card : *play->cardsUsed | std::views::drop(1)) {
+            layCard(card);
+        }
+        tap("playButton");
+        settle();
+        const auto stored = get<IPassAndPlayGamesService>().findGame(gameID);
+        ASSERT_TRUE(stored && stored->lastMove);
+        EXPECT_EQ(stored->lastMove->moveType, MoveVO::PLAY);
+        EXPECT_EQ(std::ssize(*stored->lastMove->cardsUsed), std::ssize(*play->cardsUsed));
+        EXPECT_EQ(configRequests(), wasOnline ? 1 : 2);
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
             throw std::runtime_error("The app is not waiting for its configuration");
         }
         _hasLoadedConfig = outcome.type() == MaintenanceEvent::SERVER_IS_OK;
-        dispatchEvent(outcome);
+        report(outcome);
     }
 
     int requests = 0;
