@@ -5,6 +5,7 @@
 #include "tessaro/TessaroRules.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace tessaro::server {
 namespace {
@@ -180,6 +181,35 @@ TEST(Play, ARefusedMoveChangesNothingAndIsAnsweredToItsSenderAlone) {
     mover.sendMove("pass");
     EXPECT_FALSE(mover.takeUpdate().has("//lastTurn")) << "out of turn";
     EXPECT_EQ(mover.table["//passesUntilGameOver"], "3");
+}
+
+TEST(Play, AStoredGameThatCountedJokersPastTheLastCardReadsOnWithAnEmptyBag) {
+    Table table("friendlyGame");
+    table.server.stop();
+    // As earlier versions left a game whose deck ran out while both players were still due their jokers.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((table.server.dataFolder() / "tessaro.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE games SET deck = '', cards_in_bag = 4; UPDATE seats SET cards_dealt = 3",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    table.crashAndRejoin();
+    EXPECT_EQ(table.anna->table["//cardsInBag"], "0");
+    EXPECT_EQ(table.bert->table["//cardsInBag"], "0");
+
+    WirePlayer& mover = table.mover();
+    const std::string sight = sightOf(mover);
+    mover.sendMove("swapCards", {mover.rack().front()});
+    mover.takeUpdate();
+    EXPECT_EQ(sightOf(mover), sight) << "nothing is left to swap with";
+
+    for (int pass = 0; pass < 4; ++pass) {
+        ASSERT_FALSE(table.anna->isOver());
+        table.mover().sendMove("pass");
+        table.takeUpdates();
+    }
+    EXPECT_TRUE(table.anna->isOver());
+    EXPECT_EQ(table.anna->table["//move/@type"], "pass");
 }
 
 TEST(Play, ResigningOutOfTurnEndsTheGameAndALateMoveIsNotAnswered) {

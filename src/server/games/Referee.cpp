@@ -129,7 +129,7 @@ void Referee::conclude(const Account& player, MoveVO move) {
     _game.mover = _game.opponentOf(player.id).account;
 }
 
-// The count that players see is 0 exactly when the deck is empty; a count that says otherwise costs nobody the game.
+// The count that players see is 0 exactly when the deck is empty. Should the two ever disagree, nobody forfeits for it.
 bool Referee::isBagEmpty() const {
     return _game.deck.empty() || _game.cardsLeftInBag == 0;
 }
