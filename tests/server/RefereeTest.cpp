@@ -2,6 +2,7 @@
 
 #include "server/games/Settlement.h"
 #include "support/tessaro/CardText.h"
+#include "support/tessaro/ShortDecks.h"
 
 #include <gtest/gtest.h>
 
@@ -61,20 +62,13 @@ TEST_F(RefereeTest, WithAnEmptyBagNobodyForfeitsAndTwoPassesEachEndTheGame) {
 }
 
 TEST_F(RefereeTest, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
-    // Anna lays one card from the front of "2C 3C 4C 5C 6C", and is still due the jokers that her count of dealt cards
-    // gives; Bert is due none. Then Bert swaps a card, and both pass until the game ends.
-    const struct {
-        int deckSize, cardsDealt, bagAfterPlay;
-    } cases[] = {
-        {0, 21, 0}, {1, 21, 0}, {2, 21, 1}, {5, 21, 4}, {0, 15, 0}, {1, 15, 0},
-        {2, 15, 2}, {5, 15, 5}, {0, 0, 0},  {1, 0, 0},  {2, 0, 3},  {5, 0, 6},
-    };
-    const CardList fullDeck = cards("2C 3C 4C 5C 6C");
+    // Anna plays from a short deck, Bert swaps a card and both pass until the game ends.
     const Game start = game;
-    for (const auto& [deckSize, cardsDealt, bagAfterPlay] : cases) {
+    for (const auto& shortDeck : support::SHORT_DECKS) {
+        const auto& [deckSize, cardsDealt, bagAfterPlay] = shortDeck;
         SCOPED_TRACE(testing::Message() << "deck " << deckSize << ", dealt " << cardsDealt);
         game = start;
-        game.deck.assign(fullDeck.begin(), fullDeck.begin() + deckSize);
+        game.deck = shortDeck.deck();
         game.host().cardsDealt = cardsDealt;
         game.guest().cardsDealt = 21;
         game.cardsLeftInBag = bagCount(game.deck, cardsDealt, 21);
@@ -82,7 +76,7 @@ TEST_F(RefereeTest, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
         ASSERT_TRUE(move(MoveVO::PLAY, "7C@5,7"));
         EXPECT_EQ(game.cardsLeftInBag, bagAfterPlay);
         EXPECT_EQ(move(MoveVO::SWAP_CARDS, "2S"), bagAfterPlay != 0);
-        EXPECT_EQ(textOf(game.guest().rack), bagAfterPlay == 0 ? "KD 2S" : "KD " + textOf(fullDeck.at(1)));
+        EXPECT_EQ(textOf(game.guest().rack), bagAfterPlay == 0 ? "KD 2S" : "KD 3C");
         EXPECT_EQ(game.cardsLeftInBag, bagAfterPlay);
 
         EXPECT_EQ(lengthOf("pppppp"), bagAfterPlay == 0 ? 4U : 5U);

@@ -1,6 +1,7 @@
 #include "PassAndPlayDevice.h"
 #include "app/events/GameListEvent.h"
 #include "support/tessaro/CardText.h"
+#include "support/tessaro/ShortDecks.h"
 #include "tessaro/Dealing.h"
 
 #include <gtest/gtest.h>
@@ -181,16 +182,9 @@ INSTANTIATE_TEST_SUITE_P(DeckAndBag, PassAndPlayThirdPass,
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(PassAndPlay, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
-    // Ann lays one card from the front of "2C 3C 4C 5C 6C", and is still due the jokers that her count of dealt cards
-    // gives; Bob is due none. Then Bob swaps a card and both pass until Bob's third pass.
-    const struct {
-        int deckSize, cardsDealt, bagAfterPlay;
-    } cases[] = {
-        {0, 21, 0}, {1, 21, 0}, {2, 21, 1}, {5, 21, 4}, {0, 15, 0}, {1, 15, 0},
-        {2, 15, 2}, {5, 15, 5}, {0, 0, 0},  {1, 0, 0},  {2, 0, 3},  {5, 0, 6},
-    };
-    const CardList fullDeck = cards("2C 3C 4C 5C 6C");
-    for (const auto& [deckSize, cardsDealt, bagAfterPlay] : cases) {
+    // Ann plays from a short deck, Bob swaps a card and both pass until the game ends.
+    for (const auto& shortDeck : support::SHORT_DECKS) {
+        const auto& [deckSize, cardsDealt, bagAfterPlay] = shortDeck;
         SCOPED_TRACE(testing::Message() << "deck " << deckSize << ", dealt " << cardsDealt);
         const auto record = createGame();
         GameVO& game = *record->gameVO;
@@ -198,7 +192,7 @@ TEST_F(PassAndPlay, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
         game.cardsOnBoard = cards("7H@5,8");
         game.playersRack = cards("7C 9C");
         game.opponentRack = cards("7D 2S");
-        record->deck.assign(fullDeck.begin(), fullDeck.begin() + deckSize);
+        record->deck = shortDeck.deck();
         record->cardsDealtToPlayer = cardsDealt;
         record->cardsDealtToPlayerOpponent = 21;
         game.cardsLeftInBag = bagCount(record->deck, cardsDealt, 21);
@@ -209,7 +203,7 @@ TEST_F(PassAndPlay, TheBagCountsWhatCanStillBeDrawnAndDecidesSwapsAndForfeits) {
 
         send(MoveVO::SWAP_CARDS, "2S");
         EXPECT_EQ(failures, bagAfterPlay == 0 ? 1 : 0);
-        EXPECT_EQ(textOf(*game.opponentRack), bagAfterPlay == 0 ? "7D 2S" : "7D " + textOf(fullDeck.at(1)));
+        EXPECT_EQ(textOf(*game.opponentRack), bagAfterPlay == 0 ? "7D 2S" : "7D 3C");
         EXPECT_EQ(game.isMyTurn, bagAfterPlay != 0);
 
         for (int pass = 0; pass < 5; ++pass) {
