@@ -2,6 +2,7 @@
 #include "app/events/CreateGameEvent.h"
 #include "app/events/JoinOrLeaveRoomEvent.h"
 #include "app/factories/IUITextureFactory.h"
+#include "app/models/IConnectionStateModel.h"
 #include "app/models/ICurrentGameModel.h"
 #include "app/services/IPassAndPlayGamesService.h"
 #include "app/views/DisconnectionPanel.h"
@@ -314,6 +315,18 @@ TEST_F(PassAndPlayOnScreen, AReturnToTheForegroundOfflineLeavesTheGameInMidTurn)
         EXPECT_EQ(stored->lastMove->moveType, MoveVO::PLAY);
         EXPECT_EQ(std::ssize(*stored->lastMove->cardsUsed), std::ssize(*play->cardsUsed));
         EXPECT_EQ(configRequests(), wasOnline ? 1 : 2);
+
+        // The failure is kept, and the next return checks again.
+        minimise();
+        restore();
+        EXPECT_EQ(configRequests(), wasOnline ? 1 : 3);
+        if (!wasOnline) {
+            answerConfig(MaintenanceEvent::GENERIC_ERROR);
+        }
+        settle();
+        EXPECT_EQ(find<GamePage>().get(), shown);
+        EXPECT_FALSE(showsDial());
+        EXPECT_FALSE(get<IConnectionStateModel>().isConnected());
     }
 }
 
