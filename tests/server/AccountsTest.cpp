@@ -117,6 +117,14 @@ TEST(Accounts, AChangedPasswordHoldsAtOnceAndOnlyItsHashIsKept) {
     ASSERT_EQ(server.stop(), 0);
     EXPECT_THAT(readFile(server.dataFolder() / "tessaro.db") + server.log(),
                 AllOf(HasSubstr("$argon2id$"), HasSubstr("token-4711"), Not(HasSubstr("sesame"))));
+
+    // The app promises a confirmation, which must not repeat the password.
+    const std::vector<std::filesystem::path> mails(std::filesystem::directory_iterator(server.dataFolder() / "mail"),
+                                                   {});
+    ASSERT_EQ(mails.size(), 1U);
+    EXPECT_THAT(readFile(mails.front()),
+                AllOf(HasSubstr("\r\nTo: anna@example.com\r\nSubject: Your Tessaro password has been changed\r\n"),
+                      HasSubstr("Hello anna,"), Not(HasSubstr("sesame"))));
 }
 
 TEST(Accounts, AFacebookIDIsRecognisedButNeverGivenAway) {

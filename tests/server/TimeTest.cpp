@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace tessaro::server {
@@ -73,12 +74,17 @@ struct Time : testing::Test {
         scheduler.advance(0s);
     }
 
-    std::shared_ptr<RecordingLink> searchAs(const std::string& name) {
+    std::shared_ptr<RecordingLink> logInAs(const std::string& name) {
         auto link = connect();
         server.links().linkReceived(*link, support::HELLO_FRAME);
         send(*link, "u71",
              {"userModule", "createAccountFromFacebook", "emailAddress|", "userName|" + name, "password|" + name});
         send(*link, "u14", {name, name});
+        return link;
+    }
+
+    std::shared_ptr<RecordingLink> searchAs(const std::string& name) {
+        auto link = logInAs(name);
         send(*link, "u71", {"createRoomModule", "searchForGame", "gameMode|adrenalineMode", "friendID|", "stake|10"});
         return link;
     }
@@ -137,6 +143,59 @@ TEST_F(Time, AnIdlePollIsAnsweredEmptyAndASilentSessionEnds) {
     scheduler.advance(10s);
     EXPECT_EQ(*last, "<U><M>u84</M></U>");
     EXPECT_EQ(*post(poll + "3"), "<U><M>u85</M></U>");
+}
+
+TEST_F(Time, AnAccountMaySendSomeMailEachHour) {
+    const auto anna = logInAs("anna");
+    const auto bert = logInAs("bert");
+    const auto invite = [&](Link& link) {
+        send(link, "u71",
+             {"UserManager-Static", "sendEmail", "to|carl@example.com", "from|x", "subject|Play!",
+              "message|<p>Join me</p>"});
+    };
+    const auto mails = [&] { return std::distance(std::filesystem::directory_iterator(folder.path() / "mail"), {}); };
+    for (int count = 0; count < 25; ++count) {
+        invite(*anna);
+    }
+    EXPECT_EQ(mails(), 20);
+    invite(*bert);
+    EXPECT_EQ(mails(), 21);
+    EXPECT_FALSE(anna->isClosed);
+
+    // Logging in again does not renew the allowance.
+    scheduler.advance(59min + 30s);
+    const auto again = logInAs("anna");
+    invite(*again);
+    EXPECT_EQ(mails(), 21);
+    scheduler.advance(30s);
+    invite(*again);
+    EXPECT_EQ(mails(), 22);
+}
+
+TEST_F(Time, AnAccountKeepsItsLatestPushTokensOfBearableLength) {
+    const auto anna = logInAs("anna");
+    const auto bert = logInAs("bert");
+    const auto assign = [&](Link& link, const std::string& token, const std::string& platform = "ios") {
+        send(link, "u71",
+             {"userModule", "assignPushDeviceTokenToUser", "devicePushToken|" + token, "isHDVersion|false",
+              "platform|" + platform});
+    };
+    assign(*anna, std::string(4097, 'f'));
+    assign(*anna, "long platform", std::string(17, 'x'));
+    assign(*anna, std::string(4096, 'e'));
+    for (const std::string token : {"one", "two", "three", "four", "five", "two", "six"}) {
+        assign(*anna, token, "android");
+    }
+    assign(*bert, "seven");
+    assign(*bert, "three");
+
+    Database database(folder.path() / "tessaro.db", scheduler);
+    Query query = database.query("SELECT group_concat(token, ' ') FROM "
+                                 "(SELECT token FROM push_tokens JOIN accounts ON account = id "
+                                 "ORDER BY name, push_tokens.rowid)");
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.text(), "four five two six seven three");
+    EXPECT_FALSE(anna->isClosed);
 }
 
 TEST(Experience, TodaysStartsAfreshAtMidnightAndTheLeaderboardKeepsAPlaceForItsViewer) {

@@ -96,13 +96,13 @@ void AccountService::verify(AccountID id, const std::string& password, std::func
                             });
 }
 
-void AccountService::changePassword(AccountID id, const std::string& password, Task done) {
+void AccountService::changePassword(AccountID id, const std::string& password, std::function<void(bool)> done) {
     const bool isAllowed = !password.empty() && _accounts.get(id).kind == Account::Kind::Email;
     hash(password, [this, id, isAllowed, done = std::move(done)](const std::string& passwordHash) {
         if (isAllowed) {
             _accounts.setPasswordHash(id, passwordHash);
         }
-        done();
+        done(isAllowed);
     });
 }
 

@@ -31,7 +31,7 @@ public:
     void verify(AccountID id, const std::string& password, std::function<void(bool isRight)> done);
 
     /// An empty password changes nothing, and neither does any for a Facebook account, whose password is its id.
-    void changePassword(AccountID id, const std::string& password, Task done);
+    void changePassword(AccountID id, const std::string& password, std::function<void(bool isChanged)> done);
 
 private:
     void hash(const std::string& password, std::function<void(const std::string& hash)> done);
