@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -196,6 +197,26 @@ TEST_F(Time, AnAccountKeepsItsLatestPushTokensOfBearableLength) {
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.text(), "four five two six seven three");
     EXPECT_FALSE(anna->isClosed);
+}
+
+TEST_F(Time, OnlyAFewUploadsAreTakenAtOnce) {
+    const std::string type = "multipart/form-data; boundary=edge";
+    const std::string body = "--edge\r\nContent-Disposition: form-data; name=\"filedata\"\r\n\r\n\x89PNG\r\n\x1A\n"
+                             "IEND\xAE\x42\x60\x82\r\n\r\n--edge--";
+    std::vector<int> answers;
+    const auto upload = [&] {
+        server.web().handle(
+            {"POST", "/facebookImage/uploadImage.php", type, body},
+            [&answers](const HttpResponse& answer) { answers.push_back(static_cast<int>(answer.status)); });
+    };
+    for (int count = 0; count < 6; ++count) {
+        upload();
+    }
+    EXPECT_THAT(answers, ElementsAre(503, 503));
+    scheduler.advance(0s);
+    upload();
+    scheduler.advance(0s);
+    EXPECT_THAT(answers, ElementsAre(503, 503, 200, 200, 200, 200, 200));
 }
 
 TEST(Experience, TodaysStartsAfreshAtMidnightAndTheLeaderboardKeepsAPlaceForItsViewer) {

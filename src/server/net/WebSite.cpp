@@ -1,5 +1,6 @@
 #include "server/net/WebSite.h"
 
+#include "server/base/Log.h"
 #include "server/base/Text.h"
 #include "server/net/HttpSession.h"
 #include "server/storage/FileDrop.h"
@@ -13,6 +14,9 @@ namespace tessaro::server {
 namespace {
 
 using Status = HttpResponse::Status;
+
+/// Each holds its picture in memory until it is written.
+constexpr int MAXIMUM_UPLOADS_AT_ONCE = 4;
 
 constexpr std::string_view STORE_LINK = "https://example.com/tessaro";
 
@@ -68,14 +72,31 @@ void WebSite::handle(HttpRequest request, Responder respond) {
 }
 
 void WebSite::storeUpload(HttpRequest request, Responder respond) {
+    if (_uploadsUnderWay >= MAXIMUM_UPLOADS_AT_ONCE) {
+        if (!std::exchange(_hasLoggedBusyUploads, true)) {
+            logLine("refusing uploads while " + std::to_string(MAXIMUM_UPLOADS_AT_ONCE) + " are under way");
+        }
+        respond({Status::Busy});
+        return;
+    }
+    ++_uploadsUnderWay;
     const auto status = std::make_shared<Status>(Status::BadRequest);
     _scheduler.inBackground(
         [&uploads = _uploads, request = std::move(request), status] {
-            if (const auto picture = pictureIn(request)) {
+            if (const auto picture = pictureIn(request); !picture) {
+                *status = Status::BadRequest;
+            } else if (picture->size() > uploads.capacity()) {
+                *status = Status::TooLarge;
+            } else {
                 *status = uploads.store(*picture) ? Status::Ok : Status::ServerError;
             }
         },
-        [respond = std::move(respond), status] { respond({*status}); });
+        [this, respond = std::move(respond), status] {
+            if (--_uploadsUnderWay == 0) {
+                _hasLoggedBusyUploads = false;
+            }
+            respond({*status});
+        });
 }
 
 void WebSite::carryFrames(FormFields fields, Responder respond) {

@@ -33,6 +33,8 @@ private:
     const FileDrop& _uploads;
     std::optional<std::string> _maintenance;
     std::map<std::string, std::shared_ptr<HttpSession>> _sessions;
+    int _uploadsUnderWay = 0;
+    bool _hasLoggedBusyUploads = false;
 };
 
 }  // namespace tessaro::server
