@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <sys/socket.h>
 
 namespace tessaro::server {
 namespace {
@@ -102,6 +106,68 @@ TEST(Accounts, PasswordsAreCheckedAsideWhileOtherRequestsGoOn) {
     }
     // Hashing on the event loop would hold the heartbeat's echo back until the checks were done.
     EXPECT_LT(2 * (echoed - sent), Clock::now() - sent);
+}
+
+/// How many of the answers of that name have arrived on the connections, without waiting for more.
+int countArrived(const std::vector<std::unique_ptr<RawConnection>>& connections, std::string_view name) {
+    int count = 0;
+    for (const auto& connection : connections) {
+        std::array<char, 1 << 16> chunk;
+        std::string received;
+        for (ssize_t size = 0; (size = recv(connection->descriptor(), chunk.data(), chunk.size(), MSG_DONTWAIT)) > 0;) {
+            received.append(chunk.data(), size);
+        }
+        for (auto at = received.find(name); at != std::string::npos; at = received.find(name, at + 1)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST(Accounts, AnOwnerIsNotKeptWaitingBehindTheHashesThatAnotherAddressAsksFor) {
+    ServerProcess server;
+    const WirePlayer anna(server.port(), "anna");
+    constexpr int ADDRESSES = 8;
+    constexpr int LINKS_PER_ADDRESS = 16;
+    constexpr int REQUESTS_PER_LINK = 4;
+    constexpr int REQUESTS = ADDRESSES * LINKS_PER_ADDRESS * REQUESTS_PER_LINK;
+    const struct {
+        const char* flood;
+        std::function<std::string(int)> request;
+        const char* answer;
+    } floods[] = {
+        {"guesses", [&](int index) { return frameText("u14", {anna.userID, "guess" + std::to_string(index)}); },
+         "<M>u49</M>"},
+        {"new accounts",
+         [](int index) {
+             const std::string name = "bot" + std::to_string(index);
+             return frameText("u71", {"userModule", "createAccountFromEmailAddress", "emailAddress|" + name + "@bots",
+                                      "userName|" + name, "password|x", "ipadVersion|false"});
+         },
+         "MESSAGE_accountCreatedOnServer"},
+    };
+    for (const auto& [flood, request, answer] : floods) {
+        std::vector<std::unique_ptr<RawConnection>> flooders;
+        for (int link = 0; link < ADDRESSES * LINKS_PER_ADDRESS; ++link) {
+            const std::string source = "127.0.0." + std::to_string(2 + link % ADDRESSES);
+            flooders.push_back(std::make_unique<RawConnection>(server.port(), source.c_str()));
+            flooders.back()->write(HELLO_FRAME + std::string(1, '\0'));
+        }
+        for (const auto& flooder : flooders) {
+            flooder->readUntil("<M>u63</M>");
+        }
+        WireClient owner(server.port());
+        for (int link = 0; link < std::ssize(flooders); ++link) {
+            std::string frames;
+            for (int count = 0; count < REQUESTS_PER_LINK; ++count) {
+                frames += request(link * REQUESTS_PER_LINK + count) + '\0';
+            }
+            flooders[link]->write(frames);
+        }
+        EXPECT_EQ(owner.logIn(anna.userID, "secret"), "SUCCESS") << flood;
+        // Served in the order of arrival, the owner's login would have waited for all of them.
+        EXPECT_LT(countArrived(flooders, answer), REQUESTS / 4) << flood;
+    }
 }
 
 TEST(Accounts, AChangedPasswordHoldsAtOnceAndOnlyItsHashIsKept) {

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// Time that passes only when the test says so, for what would take the real program minutes or days.
@@ -38,6 +39,8 @@ public:
         _due.emplace(_now, std::move(done));
     }
 
+    void inParallel(Task work, Task done) override { inBackground(std::move(work), std::move(done)); }
+
     void advance(Duration time) {
         const WallTime end = _now + time;
         while (!_due.empty() && _due.begin()->first <= end) {
@@ -57,8 +60,10 @@ struct RecordingLink final : Link {
     void send(std::string_view frame) override { received += frame; }
     void close() override { isClosed = true; }
     const std::string& sessionID() const override { return name; }
+    const std::string& peerAddress() const override { return address; }
 
     std::string name;
+    std::string address = "192.0.2.1";
     std::string received;
     bool isClosed = false;
 };
@@ -197,6 +202,54 @@ TEST_F(Time, AnAccountKeepsItsLatestPushTokensOfBearableLength) {
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.text(), "four five two six seven three");
     EXPECT_FALSE(anna->isClosed);
+}
+
+TEST_F(Time, RepeatedFailuresSlowTheirAddressUntilARightPassword) {
+    logInAs("anna");
+    const auto guesser = connect();
+    guesser->address = "198.51.100.7";
+    server.links().linkReceived(*guesser, support::HELLO_FRAME);
+    const auto answers = [&] {
+        scheduler.advance(0s);
+        std::vector<std::string> statuses;
+        const std::string start = "<M>u49</M><L><A>anna</A><A>";
+        for (auto at = guesser->received.find(start); at != std::string::npos; at = guesser->received.find(start, at)) {
+            at += start.size();
+            statuses.push_back(guesser->received.substr(at, guesser->received.find('<', at) - at));
+        }
+        guesser->received.clear();
+        return statuses;
+    };
+    const auto guess = [&](const std::string& password) {
+        server.links().linkReceived(*guesser, support::frameText("u14", {"anna", password}));
+    };
+    const auto owner = [&] {
+        const auto link = connect();
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        send(*link, "u14", {"anna", "anna"});
+        return link->received.find("<A>anna</A><A>SUCCESS</A>") != std::string::npos;
+    };
+
+    for (int count = 0; count < 3; ++count) {
+        guess("wrong");
+    }
+    EXPECT_EQ(answers().size(), 3U) << "a few mistakes cost nothing";
+
+    const struct {
+        Duration delay;
+        const char* password;
+    } slowed[] = {{1s, "wrong"}, {2s, "wrong"}, {4s, "anna"}};
+    for (const auto& [delay, password] : slowed) {
+        guess(password);
+        EXPECT_TRUE(owner()) << "the owner logs in from elsewhere at once";
+        scheduler.advance(delay - 1ms);
+        EXPECT_THAT(answers(), IsEmpty()) << delay.count();
+        scheduler.advance(1ms);
+        EXPECT_EQ(answers().size(), 1U) << delay.count();
+    }
+    send(*guesser, "u86", {"anna", ""});
+    guess("wrong");
+    EXPECT_THAT(answers(), ElementsAre("AUTHORIZATION_FAILED")) << "the right password has ended the delays";
 }
 
 TEST_F(Time, OnlyAFewUploadsAreTakenAtOnce) {

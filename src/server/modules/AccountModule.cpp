@@ -51,6 +51,10 @@ void logOff(Client& client, const Frame& frame) {
     client.send(Hrx::LOGOFF_RESULT, {userID, status});
 }
 
+Requester requesterOf(Client& client) {
+    return {client.link().peerAddress(), client.weak_from_this()};
+}
+
 /// Wraps the answer to a slow job, which is dropped if its client has gone by then.
 template <class Answer>
 auto forClient(Client& client, Answer answer) {
@@ -105,18 +109,29 @@ void AccountModule::logIn(Client& client, const Frame& frame) {
         client.send(Hrx::LOGIN_RESULT, {userID, Statuses::ACCOUNT_NOT_FOUND});
         return;
     }
-    const auto answer = [this, id = account->id, userID](Client& applicant, bool isRight) {
+    const auto answer = [this, id = account->id, userID](Client& applicant, const Verdict& verdict) {
+        if (verdict.wasSlowed) {
+            applicant.noteOnce("slowed the password checks of an account after repeated failures");
+        }
         std::string_view status = Statuses::SUCCESS;
         if (applicant.account() != NOBODY) {
             status = Statuses::ALREADY_LOGGED_IN;
-        } else if (!isRight) {
+        } else if (!verdict.isRight) {
             status = Statuses::AUTHORIZATION_FAILED;
         } else {
             admit(applicant, id);
         }
         applicant.send(Hrx::LOGIN_RESULT, {userID, status});
     };
-    _service.verify(account->id, password, forClient(client, answer));
+    checkNotBusy(client);
+    _service.verify(account->id, requesterOf(client), password, forClient(client, answer));
+}
+
+// A well-behaved app asks for one hash at a time, and many apps may share an address.
+void AccountModule::checkNotBusy(const Client& client) const {
+    if (_service.isBusyFor(client.link().peerAddress())) {
+        throw BadInput("too many password checks wait for this address");
+    }
 }
 
 void AccountModule::admit(Client& client, AccountID id) {
@@ -155,12 +170,14 @@ void AccountModule::createAccount(Client& client, const ModuleMessage& message) 
         applicant.tell(Replies::ACCOUNT_CREATION, refusal != nullptr ? creationDocument(application, *refusal)
                                                                      : creationDocument(std::get<Account>(creation)));
     };
-    _service.create(application, forClient(client, answer));
+    checkNotBusy(client);
+    _service.create(application, requesterOf(client), forClient(client, answer));
 }
 
 void AccountModule::changePassword(Client& client, const ModuleMessage& message) {
     const AccountID id = client.account();
-    _service.changePassword(id, message.value("changeTo"),
+    checkNotBusy(client);
+    _service.changePassword(id, requesterOf(client), message.value("changeTo"),
                             [this, id, requester = client.weak_from_this(), job = client.beginJob()](bool isChanged) {
                                 if (isChanged) {
                                     confirmPasswordChange(requester, id);

@@ -28,6 +28,9 @@ private:
     void logIn(Client& client, const Frame& frame);
     void admit(Client& client, AccountID id);
 
+    /// Throws `BadInput` if the client's address has too many passwords waiting to be hashed.
+    void checkNotBusy(const Client& client) const;
+
     void searchForAddress(Client& client, const ModuleMessage& message);
     void checkMayLogIn(Client& client, const ModuleMessage& message);
     void checkFriends(Client& client, const ModuleMessage& message);

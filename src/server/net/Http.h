@@ -15,6 +15,9 @@ struct HttpRequest {
     std::string path;
     std::string contentType;
     std::string body;
+
+    /// As `Link::peerAddress` has it.
+    std::string peerAddress;
 };
 
 struct HttpResponse {

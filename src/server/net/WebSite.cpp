@@ -67,7 +67,7 @@ void WebSite::handle(HttpRequest request, Responder respond) {
     } else if (request.body.size() > MAXIMUM_FORM_SIZE) {
         respond({Status::TooLarge});
     } else {
-        carryFrames(decodeForm(request.body), std::move(respond));
+        carryFrames(decodeForm(request.body), request.peerAddress, std::move(respond));
     }
 }
 
@@ -99,10 +99,10 @@ void WebSite::storeUpload(HttpRequest request, Responder respond) {
         });
 }
 
-void WebSite::carryFrames(FormFields fields, Responder respond) {
+void WebSite::carryFrames(FormFields fields, const std::string& peerAddress, Responder respond) {
     const std::string& mode = fields["mode"];
     if (mode == MODE_HELLO) {
-        respond({.body = openSession(fields["data"])});
+        respond({.body = openSession(fields["data"], peerAddress)});
         return;
     }
     const auto request = parseInteger<HttpSession::RequestID>(fields["rid"]);
@@ -126,8 +126,8 @@ void WebSite::carryFrames(FormFields fields, Responder respond) {
     respond({});
 }
 
-std::string WebSite::openSession(std::string_view hello) {
-    const auto session = std::make_shared<HttpSession>(_scheduler, [this](HttpSession& closed) {
+std::string WebSite::openSession(std::string_view hello, const std::string& peerAddress) {
+    const auto session = std::make_shared<HttpSession>(_scheduler, peerAddress, [this](HttpSession& closed) {
         _links.linkClosed(closed);
         _sessions.erase(_sessions.find(closed.sessionID()));
     });

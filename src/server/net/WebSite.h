@@ -23,10 +23,10 @@ public:
 
 private:
     void storeUpload(HttpRequest request, Responder respond);
-    void carryFrames(FormFields fields, Responder respond);
+    void carryFrames(FormFields fields, const std::string& peerAddress, Responder respond);
 
     /// Returns the answer to the hello.
-    [[nodiscard]] std::string openSession(std::string_view hello);
+    [[nodiscard]] std::string openSession(std::string_view hello, const std::string& peerAddress);
 
     Scheduler& _scheduler;
     LinkListener& _links;
