@@ -12,6 +12,7 @@ namespace tessaro::server {
 namespace {
 
 constexpr int MAXIMUM_STARTING_COINS = 1'000'000'000;
+constexpr std::uintmax_t MAXIMUM_UPLOAD_MEGABYTES = 1'000'000;
 
 template <class Integer, class Target>
 bool readInteger(std::string_view text, Target& target) {
@@ -62,6 +63,12 @@ bool readSeed(Options& options, std::string_view value) {
     return options.seed.has_value();
 }
 
+bool readUploadMegabytes(Options& options, std::string_view value) {
+    const auto megabytes = parseInteger<std::uintmax_t>(value);
+    options.uploadCapacity = megabytes.value_or(0) << 20;
+    return megabytes && *megabytes >= 1 && *megabytes <= MAXIMUM_UPLOAD_MEGABYTES;
+}
+
 struct Setting {
     std::string_view name;
     std::string_view expected;
@@ -76,6 +83,7 @@ constexpr Setting SETTINGS[] = {
     {"--starting-coins", "a number from 0 to 1000000000", readStartingCoins},
     {"--turn-seconds", "two numbers from 1 to 65535, such as 180,60", readTurnLengths},
     {"--seed", "a number from 0 up", readSeed},
+    {"--upload-megabytes", "a number from 1 to 1000000", readUploadMegabytes},
 };
 
 std::filesystem::path absolutePathIn(const char* variable) {
@@ -128,6 +136,7 @@ Keeps Tessaro's accounts and referees its online games.
   --starting-coins N                the coins of a new account (100)
   --turn-seconds RANKED,ADRENALINE  the length of a turn (180,60)
   --seed N                          deal the same cards in every run
+  --upload-megabytes N              the disk that uploaded pictures may take, in MiB; the oldest go first (256)
   --help                            show this text
   --version                         show the version)";
 }

@@ -37,6 +37,9 @@ struct Options {
     int startingCoins = 100;
     TurnLengths turnLengths;
     std::optional<std::uint64_t> seed;
+
+    /// The disk that uploaded pictures may take, in bytes.
+    std::uintmax_t uploadCapacity = std::uintmax_t{256} << 20;
 };
 
 }  // namespace tessaro::server

@@ -13,7 +13,7 @@ Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
       _games(_database),
       _chat(_database),
       _mail(options.dataFolder / "mail", ".eml"),
-      _uploads(options.dataFolder / "uploads", ".png"),
+      _uploads(options.dataFolder / "uploads", ".png", options.uploadCapacity),
       _switchboard(scheduler),
       _accountService(_accounts, scheduler, options.startingCoins),
       _gameService(_database, _accounts, _games, scheduler, std::move(chance), options.turnLengths,

@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <sys/socket.h>
 
 namespace tessaro::server {
 namespace {
@@ -104,6 +108,68 @@ TEST(Accounts, PasswordsAreCheckedAsideWhileOtherRequestsGoOn) {
     EXPECT_LT(2 * (echoed - sent), Clock::now() - sent);
 }
 
+/// How many of the answers of that name have arrived on the connections, without waiting for more.
+int countArrived(const std::vector<std::unique_ptr<RawConnection>>& connections, std::string_view name) {
+    int count = 0;
+    for (const auto& connection : connections) {
+        std::array<char, 1 << 16> chunk;
+        std::string received;
+        for (ssize_t size = 0; (size = recv(connection->descriptor(), chunk.data(), chunk.size(), MSG_DONTWAIT)) > 0;) {
+            received.append(chunk.data(), size);
+        }
+        for (auto at = received.find(name); at != std::string::npos; at = received.find(name, at + 1)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST(Accounts, AnOwnerIsNotKeptWaitingBehindTheHashesThatAnotherAddressAsksFor) {
+    ServerProcess server;
+    const WirePlayer anna(server.port(), "anna");
+    constexpr int ADDRESSES = 8;
+    constexpr int LINKS_PER_ADDRESS = 16;
+    constexpr int REQUESTS_PER_LINK = 4;
+    constexpr int REQUESTS = ADDRESSES * LINKS_PER_ADDRESS * REQUESTS_PER_LINK;
+    const struct {
+        const char* flood;
+        std::function<std::string(int)> request;
+        const char* answer;
+    } floods[] = {
+        {"guesses", [&](int index) { return frameText("u14", {anna.userID, "guess" + std::to_string(index)}); },
+         "<M>u49</M>"},
+        {"new accounts",
+         [](int index) {
+             const std::string name = "bot" + std::to_string(index);
+             return frameText("u71", {"userModule", "createAccountFromEmailAddress", "emailAddress|" + name + "@bots",
+                                      "userName|" + name, "password|x", "ipadVersion|false"});
+         },
+         "MESSAGE_accountCreatedOnServer"},
+    };
+    for (const auto& [flood, request, answer] : floods) {
+        std::vector<std::unique_ptr<RawConnection>> flooders;
+        for (int link = 0; link < ADDRESSES * LINKS_PER_ADDRESS; ++link) {
+            const std::string source = "127.0.0." + std::to_string(2 + link % ADDRESSES);
+            flooders.push_back(std::make_unique<RawConnection>(server.port(), source.c_str()));
+            flooders.back()->write(HELLO_FRAME + std::string(1, '\0'));
+        }
+        for (const auto& flooder : flooders) {
+            flooder->readUntil("<M>u63</M>");
+        }
+        WireClient owner(server.port());
+        for (int link = 0; link < std::ssize(flooders); ++link) {
+            std::string frames;
+            for (int count = 0; count < REQUESTS_PER_LINK; ++count) {
+                frames += request(link * REQUESTS_PER_LINK + count) + '\0';
+            }
+            flooders[link]->write(frames);
+        }
+        EXPECT_EQ(owner.logIn(anna.userID, "secret"), "SUCCESS") << flood;
+        // Served in the order of arrival, the owner's login would have waited for all of them.
+        EXPECT_LT(countArrived(flooders, answer), REQUESTS / 4) << flood;
+    }
+}
+
 TEST(Accounts, AChangedPasswordHoldsAtOnceAndOnlyItsHashIsKept) {
     ServerProcess server;
     WirePlayer anna(server.port(), "anna");
@@ -117,6 +183,14 @@ TEST(Accounts, AChangedPasswordHoldsAtOnceAndOnlyItsHashIsKept) {
     ASSERT_EQ(server.stop(), 0);
     EXPECT_THAT(readFile(server.dataFolder() / "tessaro.db") + server.log(),
                 AllOf(HasSubstr("$argon2id$"), HasSubstr("token-4711"), Not(HasSubstr("sesame"))));
+
+    // The app promises a confirmation, which must not repeat the password.
+    const std::vector<std::filesystem::path> mails(std::filesystem::directory_iterator(server.dataFolder() / "mail"),
+                                                   {});
+    ASSERT_EQ(mails.size(), 1U);
+    EXPECT_THAT(readFile(mails.front()),
+                AllOf(HasSubstr("\r\nTo: anna@example.com\r\nSubject: Your Tessaro password has been changed\r\n"),
+                      HasSubstr("Hello anna,"), Not(HasSubstr("sesame"))));
 }
 
 TEST(Accounts, AFacebookIDIsRecognisedButNeverGivenAway) {

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace tessaro::server {
@@ -13,7 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// Time that passes only when the test says so, for what would take the real program minutes or days.
@@ -36,6 +39,8 @@ public:
         _due.emplace(_now, std::move(done));
     }
 
+    void inParallel(Task work, Task done) override { inBackground(std::move(work), std::move(done)); }
+
     void advance(Duration time) {
         const WallTime end = _now + time;
         while (!_due.empty() && _due.begin()->first <= end) {
@@ -55,8 +60,10 @@ struct RecordingLink final : Link {
     void send(std::string_view frame) override { received += frame; }
     void close() override { isClosed = true; }
     const std::string& sessionID() const override { return name; }
+    const std::string& peerAddress() const override { return address; }
 
     std::string name;
+    std::string address = "192.0.2.1";
     std::string received;
     bool isClosed = false;
 };
@@ -73,12 +80,17 @@ struct Time : testing::Test {
         scheduler.advance(0s);
     }
 
-    std::shared_ptr<RecordingLink> searchAs(const std::string& name) {
+    std::shared_ptr<RecordingLink> logInAs(const std::string& name) {
         auto link = connect();
         server.links().linkReceived(*link, support::HELLO_FRAME);
         send(*link, "u71",
              {"userModule", "createAccountFromFacebook", "emailAddress|", "userName|" + name, "password|" + name});
         send(*link, "u14", {name, name});
+        return link;
+    }
+
+    std::shared_ptr<RecordingLink> searchAs(const std::string& name) {
+        auto link = logInAs(name);
         send(*link, "u71", {"createRoomModule", "searchForGame", "gameMode|adrenalineMode", "friendID|", "stake|10"});
         return link;
     }
@@ -137,6 +149,127 @@ TEST_F(Time, AnIdlePollIsAnsweredEmptyAndASilentSessionEnds) {
     scheduler.advance(10s);
     EXPECT_EQ(*last, "<U><M>u84</M></U>");
     EXPECT_EQ(*post(poll + "3"), "<U><M>u85</M></U>");
+}
+
+TEST_F(Time, AnAccountMaySendSomeMailEachHour) {
+    const auto anna = logInAs("anna");
+    const auto bert = logInAs("bert");
+    const auto invite = [&](Link& link) {
+        send(link, "u71",
+             {"UserManager-Static", "sendEmail", "to|carl@example.com", "from|x", "subject|Play!",
+              "message|<p>Join me</p>"});
+    };
+    const auto mails = [&] { return std::distance(std::filesystem::directory_iterator(folder.path() / "mail"), {}); };
+    for (int count = 0; count < 25; ++count) {
+        invite(*anna);
+    }
+    EXPECT_EQ(mails(), 20);
+    invite(*bert);
+    EXPECT_EQ(mails(), 21);
+    EXPECT_FALSE(anna->isClosed);
+
+    // Logging in again does not renew the allowance.
+    scheduler.advance(59min + 30s);
+    const auto again = logInAs("anna");
+    invite(*again);
+    EXPECT_EQ(mails(), 21);
+    scheduler.advance(30s);
+    invite(*again);
+    EXPECT_EQ(mails(), 22);
+}
+
+TEST_F(Time, AnAccountKeepsItsLatestPushTokensOfBearableLength) {
+    const auto anna = logInAs("anna");
+    const auto bert = logInAs("bert");
+    const auto assign = [&](Link& link, const std::string& token, const std::string& platform = "ios") {
+        send(link, "u71",
+             {"userModule", "assignPushDeviceTokenToUser", "devicePushToken|" + token, "isHDVersion|false",
+              "platform|" + platform});
+    };
+    assign(*anna, std::string(4097, 'f'));
+    assign(*anna, "long platform", std::string(17, 'x'));
+    assign(*anna, std::string(4096, 'e'));
+    for (const std::string token : {"one", "two", "three", "four", "five", "two", "six"}) {
+        assign(*anna, token, "android");
+    }
+    assign(*bert, "seven");
+    assign(*bert, "three");
+
+    Database database(folder.path() / "tessaro.db", scheduler);
+    Query query = database.query("SELECT group_concat(token, ' ') FROM "
+                                 "(SELECT token FROM push_tokens JOIN accounts ON account = id "
+                                 "ORDER BY name, push_tokens.rowid)");
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.text(), "four five two six seven three");
+    EXPECT_FALSE(anna->isClosed);
+}
+
+TEST_F(Time, RepeatedFailuresSlowTheirAddressUntilARightPassword) {
+    logInAs("anna");
+    const auto guesser = connect();
+    guesser->address = "198.51.100.7";
+    server.links().linkReceived(*guesser, support::HELLO_FRAME);
+    const auto answers = [&] {
+        scheduler.advance(0s);
+        std::vector<std::string> statuses;
+        const std::string start = "<M>u49</M><L><A>anna</A><A>";
+        for (auto at = guesser->received.find(start); at != std::string::npos; at = guesser->received.find(start, at)) {
+            at += start.size();
+            statuses.push_back(guesser->received.substr(at, guesser->received.find('<', at) - at));
+        }
+        guesser->received.clear();
+        return statuses;
+    };
+    const auto guess = [&](const std::string& password) {
+        server.links().linkReceived(*guesser, support::frameText("u14", {"anna", password}));
+    };
+    const auto owner = [&] {
+        const auto link = connect();
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        send(*link, "u14", {"anna", "anna"});
+        return link->received.find("<A>anna</A><A>SUCCESS</A>") != std::string::npos;
+    };
+
+    for (int count = 0; count < 3; ++count) {
+        guess("wrong");
+    }
+    EXPECT_EQ(answers().size(), 3U) << "a few mistakes cost nothing";
+
+    const struct {
+        Duration delay;
+        const char* password;
+    } slowed[] = {{1s, "wrong"}, {2s, "wrong"}, {4s, "anna"}};
+    for (const auto& [delay, password] : slowed) {
+        guess(password);
+        EXPECT_TRUE(owner()) << "the owner logs in from elsewhere at once";
+        scheduler.advance(delay - 1ms);
+        EXPECT_THAT(answers(), IsEmpty()) << delay.count();
+        scheduler.advance(1ms);
+        EXPECT_EQ(answers().size(), 1U) << delay.count();
+    }
+    send(*guesser, "u86", {"anna", ""});
+    guess("wrong");
+    EXPECT_THAT(answers(), ElementsAre("AUTHORIZATION_FAILED")) << "the right password has ended the delays";
+}
+
+TEST_F(Time, OnlyAFewUploadsAreTakenAtOnce) {
+    const std::string type = "multipart/form-data; boundary=edge";
+    const std::string body = "--edge\r\nContent-Disposition: form-data; name=\"filedata\"\r\n\r\n\x89PNG\r\n\x1A\n"
+                             "IEND\xAE\x42\x60\x82\r\n\r\n--edge--";
+    std::vector<int> answers;
+    const auto upload = [&] {
+        server.web().handle(
+            {"POST", "/facebookImage/uploadImage.php", type, body},
+            [&answers](const HttpResponse& answer) { answers.push_back(static_cast<int>(answer.status)); });
+    };
+    for (int count = 0; count < 6; ++count) {
+        upload();
+    }
+    EXPECT_THAT(answers, ElementsAre(503, 503));
+    scheduler.advance(0s);
+    upload();
+    scheduler.advance(0s);
+    EXPECT_THAT(answers, ElementsAre(503, 503, 200, 200, 200, 200, 200));
 }
 
 TEST(Experience, TodaysStartsAfreshAtMidnightAndTheLeaderboardKeepsAPlaceForItsViewer) {

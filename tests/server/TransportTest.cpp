@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -101,29 +102,51 @@ TEST(Web, TheConfigurationTellsWhetherTheServerIsUp) {
     EXPECT_EQ(ask(down, "NONSENSE\r\n\r\n").status, 400);
 }
 
+int upload(const ServerProcess& server, const std::string& content) {
+    const std::string part = "--edge\r\nContent-Disposition: form-data; name=";
+    const std::string body = part + "\"tokenID\"\r\n\r\ntoken\r\n" + part +
+                             "\"filedata\"; filename=\"../../escape\"\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\n" +
+                             content + "\r\n\r\n" + part + "\"Upload\"\r\n\r\nSubmit Query\r\n--edge--";
+    const std::string type = "multipart/form-data; boundary=edge";
+    return ask(server, requestText("POST /facebookImage/uploadImage.php", body, type)).status;
+}
+
+std::string picture(std::size_t size, char filler = '\0') {
+    return "\x89PNG\r\n\x1A\n" + std::string(size, filler) + "\r\n\r\nIEND\xAE\x42\x60\x82";
+}
+
+std::vector<std::string> picturesIn(const ServerProcess& server) {
+    std::vector<std::string> contents;
+    for (const auto& file : std::filesystem::directory_iterator(server.dataFolder() / "uploads")) {
+        EXPECT_EQ(file.path().extension(), ".png");
+        contents.push_back(readFile(file.path()));
+    }
+    std::ranges::sort(contents);
+    return contents;
+}
+
 TEST(Web, AnUploadIsKeptOnlyIfItIsAPictureOfBearableSize) {
     ServerProcess server;
-    const auto upload = [&server](const std::string& content) {
-        const std::string part = "--edge\r\nContent-Disposition: form-data; name=";
-        const std::string body = part + "\"tokenID\"\r\n\r\ntoken\r\n" + part +
-                                 "\"filedata\"; filename=\"../../escape\"\r\n"
-                                 "Content-Type: application/octet-stream\r\n\r\n" +
-                                 content + "\r\n\r\n" + part + "\"Upload\"\r\n\r\nSubmit Query\r\n--edge--";
-        const std::string type = "multipart/form-data; boundary=edge";
-        return ask(server, requestText("POST /facebookImage/uploadImage.php", body, type)).status;
-    };
-    const auto picture = [](std::size_t size) {
-        return "\x89PNG\r\n\x1A\n" + std::string(size, '\0') + "\r\n\r\nIEND\xAE\x42\x60\x82";
-    };
-    EXPECT_EQ(upload(picture(2 << 20)), 200);
-    EXPECT_EQ(upload("#!/bin/sh"), 400);
-    EXPECT_EQ(upload(picture(8 << 20)), 413);
+    EXPECT_EQ(upload(server, picture(2 << 20)), 200);
+    EXPECT_EQ(upload(server, "#!/bin/sh"), 400);
+    EXPECT_EQ(upload(server, picture(8 << 20)), 413);
+    const auto pictures = picturesIn(server);
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_TRUE(pictures.front() == picture(2 << 20));
+}
 
-    const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(server.dataFolder() / "uploads"),
-                                                   {});
-    ASSERT_EQ(files.size(), 1U);
-    EXPECT_EQ(files.front().extension(), ".png");
-    EXPECT_TRUE(readFile(files.front()) == picture(2 << 20));
+TEST(Web, TheOldestPicturesMakeRoomForNewOnes) {
+    ServerProcess server({"--upload-megabytes", "3"});
+    constexpr std::size_t NEARLY_ONE_MEGABYTE = (1 << 20) - 100;
+    for (const char filler : {'a', 'b', 'c', 'd'}) {
+        ASSERT_EQ(upload(server, picture(NEARLY_ONE_MEGABYTE, filler)), 200);
+    }
+    EXPECT_EQ(upload(server, picture(3 << 20, 'e')), 413) << "it could never fit";
+    const auto pictures = picturesIn(server);
+    ASSERT_EQ(pictures.size(), 3U);
+    EXPECT_TRUE(pictures[0] == picture(NEARLY_ONE_MEGABYTE, 'b'));
+    EXPECT_TRUE(pictures[2] == picture(NEARLY_ONE_MEGABYTE, 'd'));
 }
 
 TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {

@@ -43,21 +43,38 @@ void checkForm(const Application& application) {
     }
 }
 
+void requireHash(const std::string& passwordHash) {
+    if (passwordHash.empty()) {
+        throw std::runtime_error("there is no memory to hash a password in");
+    }
+}
+
 }  // namespace
 
 AccountService::AccountService(AccountStore& accounts, Scheduler& scheduler, int startingCoins)
-    : _accounts(accounts), _scheduler(scheduler), _startingCoins(startingCoins) {}
+    : _accounts(accounts),
+      _scheduler(scheduler),
+      _startingCoins(startingCoins),
+      _hashes(scheduler),
+      _delays(scheduler) {}
 
-void AccountService::create(const Application& application, std::function<void(const Creation&)> done) {
-    hash(application.password, [this, application, done = std::move(done)](const std::string& passwordHash) {
-        Creation creation;
-        try {
-            creation = admit(application, passwordHash);
-        } catch (const Refusal& refusal) {
-            creation = refusal;
-        }
-        done(creation);
-    });
+bool AccountService::isBusyFor(const std::string& address) const {
+    return _hashes.isFull(address) || _delays.isFull(address);
+}
+
+void AccountService::create(const Application& application, const Requester& requester,
+                            std::function<void(const Creation&)> done) {
+    hash(requester.address, application.password,
+         [this, application, done = std::move(done)](const std::string& passwordHash) {
+             requireHash(passwordHash);
+             Creation creation;
+             try {
+                 creation = admit(application, passwordHash);
+             } catch (const Refusal& refusal) {
+                 creation = refusal;
+             }
+             done(creation);
+         });
 }
 
 Account AccountService::admit(const Application& application, const std::string& passwordHash) {
@@ -83,38 +100,65 @@ Account AccountService::admit(const Application& application, const std::string&
     return account;
 }
 
-void AccountService::verify(AccountID id, const std::string& password, std::function<void(bool)> done) {
-    const std::string passwordHash = _accounts.get(id).passwordHash;
-    const auto isRight = std::make_shared<bool>(false);
-    _scheduler.inBackground([password, passwordHash, isRight] { *isRight = matchesHash(password, passwordHash); },
-                            [this, id, password, passwordHash, isRight, done = std::move(done)] {
-                                if (_accounts.get(id).passwordHash == passwordHash) {
-                                    done(*isRight);
-                                } else {
-                                    verify(id, password, done);
-                                }
-                            });
+void AccountService::verify(AccountID id, const Requester& requester, const std::string& password,
+                            std::function<void(const Verdict&)> done) {
+    _delays.admit(id, requester.address, requester.owner,
+                  [this, id, address = requester.address, password,
+                   done = std::move(done)](bool isSlowed, const LoginDelays::Settle& settle) {
+                      check(id, address, password, [settle, done, isSlowed](bool isRight) {
+                          settle(isRight);
+                          done({isRight, isSlowed});
+                      });
+                  });
 }
 
-void AccountService::changePassword(AccountID id, const std::string& password, Task done) {
+void AccountService::check(AccountID id, const std::string& address, const std::string& password,
+                           std::function<void(bool)> done) {
+    if (const auto changes = _changes.find(id); changes != _changes.end()) {
+        changes->second.checksAfter.push_back(
+            [this, id, address, password, done = std::move(done)] { check(id, address, password, done); });
+        return;
+    }
+    const std::string passwordHash = _accounts.get(id).passwordHash;
+    const auto isRight = std::make_shared<bool>(false);
+    _hashes.submit(
+        address, [password, passwordHash, isRight] { *isRight = matchesHash(password, passwordHash); },
+        [this, id, address, password, passwordHash, isRight, done = std::move(done)] {
+            if (_accounts.get(id).passwordHash == passwordHash) {
+                done(*isRight);
+            } else {
+                check(id, address, password, done);
+            }
+        });
+}
+
+void AccountService::changePassword(AccountID id, const Requester& requester, const std::string& password,
+                                    std::function<void(bool)> done) {
     const bool isAllowed = !password.empty() && _accounts.get(id).kind == Account::Kind::Email;
-    hash(password, [this, id, isAllowed, done = std::move(done)](const std::string& passwordHash) {
-        if (isAllowed) {
+    ++_changes[id].underWay;
+    hash(requester.address, password, [this, id, isAllowed, done = std::move(done)](const std::string& passwordHash) {
+        const bool isChanged = isAllowed && !passwordHash.empty();
+        if (isChanged) {
             _accounts.setPasswordHash(id, passwordHash);
         }
-        done();
+        if (const auto changes = _changes.find(id); --changes->second.underWay == 0) {
+            const std::vector<Task> checks = std::move(changes->second.checksAfter);
+            _changes.erase(changes);
+            for (const Task& check : checks) {
+                check();
+            }
+        }
+        requireHash(passwordHash);
+        done(isChanged);
     });
 }
 
-void AccountService::hash(const std::string& password, std::function<void(const std::string&)> done) {
+void AccountService::hash(const std::string& address, const std::string& password,
+                          std::function<void(const std::string&)> done) {
     const auto result = std::make_shared<std::string>();
-    _scheduler.inBackground([password, result] { *result = hashPassword(password); },
-                            [result, done = std::move(done)] {
-                                if (result->empty()) {
-                                    throw std::runtime_error("there is no memory to hash a password in");
-                                }
-                                done(*result);
-                            });
+    _hashes.submit(
+        address, [password, result] { *result = hashPassword(password); },
+        [result, done = std::move(done)] { done(*result); });
 }
 
 }  // namespace tessaro::server

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "server/accounts/Account.h"
+#include "server/accounts/HashQueue.h"
+#include "server/accounts/LoginDelays.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <variant>
 
 namespace tessaro::server {
@@ -18,6 +22,21 @@ struct Application {
     std::string password;
 };
 
+/// Who asks for a password to be hashed. The address is where from, and the requests of each address take turns.
+struct Requester {
+    std::string address;
+
+    /// Whatever must still be there for a login's answer to matter.
+    std::weak_ptr<const void> owner;
+};
+
+struct Verdict {
+    bool isRight = false;
+
+    /// Whether the check had to wait for failures before it.
+    bool wasSlowed = false;
+};
+
 /// All that needs a password hashed. The hashing is done in the background, so every answer comes later.
 class AccountService {
 public:
@@ -25,16 +44,29 @@ public:
 
     AccountService(AccountStore& accounts, Scheduler& scheduler, int startingCoins);
 
-    void create(const Application& application, std::function<void(const Creation&)> done);
+    /// Whether the address has so much waiting already that it is to ask for no more.
+    [[nodiscard]] bool isBusyFor(const std::string& address) const;
+
+    void create(const Application& application, const Requester& requester, std::function<void(const Creation&)> done);
 
     /// Holds `password` against the one that the account has at the moment of the answer.
-    void verify(AccountID id, const std::string& password, std::function<void(bool isRight)> done);
+    void verify(AccountID id, const Requester& requester, const std::string& password,
+                std::function<void(const Verdict&)> done);
 
     /// An empty password changes nothing, and neither does any for a Facebook account, whose password is its id.
-    void changePassword(AccountID id, const std::string& password, Task done);
+    void changePassword(AccountID id, const Requester& requester, const std::string& password,
+                        std::function<void(bool isChanged)> done);
 
 private:
-    void hash(const std::string& password, std::function<void(const std::string& hash)> done);
+    struct Changes {
+        int underWay = 0;
+        std::vector<Task> checksAfter;
+    };
+
+    /// The hash is empty if there was no memory for it.
+    void hash(const std::string& address, const std::string& password,
+              std::function<void(const std::string& hash)> done);
+    void check(AccountID id, const std::string& address, const std::string& password, std::function<void(bool)> done);
 
     /// Throws `Refusal`.
     [[nodiscard]] Account admit(const Application& application, const std::string& passwordHash);
@@ -42,6 +74,11 @@ private:
     AccountStore& _accounts;
     Scheduler& _scheduler;
     int _startingCoins;
+    HashQueue _hashes;
+    LoginDelays _delays;
+
+    /// A check waits for the changes under way, so that a new password holds as soon as its change is answered.
+    std::map<AccountID, Changes> _changes;
 };
 
 }  // namespace tessaro::server

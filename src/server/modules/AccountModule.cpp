@@ -14,7 +14,29 @@ namespace tessaro::server {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int LEADERBOARD_LENGTH = 100;
+
+/// Room for the tokens of every push service that the app knows, whose longest are a few hundred characters.
+constexpr std::size_t MAXIMUM_PUSH_TOKEN_LENGTH = 4096;
+constexpr std::size_t MAXIMUM_PLATFORM_LENGTH = 16;
+
+/// Invitations and the server's own notices alike.
+constexpr int MAXIMUM_MAILS_PER_HOUR = 20;
+
+constexpr std::string_view SUPPORT_ADDRESS = "support@example.com";
+
+/// Says that the password has changed, and never what it now is.
+Mail passwordChangeMail(const Account& account) {
+    Document html("html");
+    const Element body = html.root().add("body");
+    body.add("p").text("Hello " + account.name + ",");
+    body.add("p").text("The password of your Tessaro account has been changed. From now on, log in with the new one.");
+    body.add("p").text("If you did not change it yourself, please write to us at " + std::string(SUPPORT_ADDRESS) +
+                       ".");
+    return {account.address, std::string(SUPPORT_ADDRESS), "Your Tessaro password has been changed", html.text()};
+}
 
 void logOff(Client& client, const Frame& frame) {
     const std::string& userID = frame.argument(0);
@@ -27,6 +49,10 @@ void logOff(Client& client, const Frame& frame) {
         client.logOff();
     }
     client.send(Hrx::LOGOFF_RESULT, {userID, status});
+}
+
+Requester requesterOf(Client& client) {
+    return {client.link().peerAddress(), client.weak_from_this()};
 }
 
 /// Wraps the answer to a slow job, which is dropped if its client has gone by then.
@@ -43,7 +69,12 @@ auto forClient(Client& client, Answer answer) {
 
 AccountModule::AccountModule(Switchboard& switchboard, Scheduler& scheduler, AccountService& service,
                              AccountStore& accounts, const FileDrop& mail)
-    : _switchboard(switchboard), _scheduler(scheduler), _service(service), _accounts(accounts), _mail(mail) {
+    : _switchboard(switchboard),
+      _scheduler(scheduler),
+      _service(service),
+      _accounts(accounts),
+      _mail(mail),
+      _mailAllowance(MAXIMUM_MAILS_PER_HOUR, 1h) {
     using namespace Modules;
     using enum Switchboard::Access;
     const struct {
@@ -78,18 +109,29 @@ void AccountModule::logIn(Client& client, const Frame& frame) {
         client.send(Hrx::LOGIN_RESULT, {userID, Statuses::ACCOUNT_NOT_FOUND});
         return;
     }
-    const auto answer = [this, id = account->id, userID](Client& applicant, bool isRight) {
+    const auto answer = [this, id = account->id, userID](Client& applicant, const Verdict& verdict) {
+        if (verdict.wasSlowed) {
+            applicant.noteOnce("slowed the password checks of an account after repeated failures");
+        }
         std::string_view status = Statuses::SUCCESS;
         if (applicant.account() != NOBODY) {
             status = Statuses::ALREADY_LOGGED_IN;
-        } else if (!isRight) {
+        } else if (!verdict.isRight) {
             status = Statuses::AUTHORIZATION_FAILED;
         } else {
             admit(applicant, id);
         }
         applicant.send(Hrx::LOGIN_RESULT, {userID, status});
     };
-    _service.verify(account->id, password, forClient(client, answer));
+    checkNotBusy(client);
+    _service.verify(account->id, requesterOf(client), password, forClient(client, answer));
+}
+
+// A well-behaved app asks for one hash at a time, and many apps may share an address.
+void AccountModule::checkNotBusy(const Client& client) const {
+    if (_service.isBusyFor(client.link().peerAddress())) {
+        throw BadInput("too many password checks wait for this address");
+    }
 }
 
 void AccountModule::admit(Client& client, AccountID id) {
@@ -128,23 +170,55 @@ void AccountModule::createAccount(Client& client, const ModuleMessage& message) 
         applicant.tell(Replies::ACCOUNT_CREATION, refusal != nullptr ? creationDocument(application, *refusal)
                                                                      : creationDocument(std::get<Account>(creation)));
     };
-    _service.create(application, forClient(client, answer));
+    checkNotBusy(client);
+    _service.create(application, requesterOf(client), forClient(client, answer));
 }
 
 void AccountModule::changePassword(Client& client, const ModuleMessage& message) {
-    _service.changePassword(client.account(), message.value("changeTo"), [job = client.beginJob()] {});
+    const AccountID id = client.account();
+    checkNotBusy(client);
+    _service.changePassword(id, requesterOf(client), message.value("changeTo"),
+                            [this, id, requester = client.weak_from_this(), job = client.beginJob()](bool isChanged) {
+                                if (isChanged) {
+                                    confirmPasswordChange(requester, id);
+                                }
+                            });
+}
+
+// The app promises this mail to the player who has just changed the password.
+void AccountModule::confirmPasswordChange(const std::weak_ptr<Client>& requester, AccountID id) {
+    const auto present = requester.lock();
+    post(present.get(), id, passwordChangeMail(_accounts.get(id)));
 }
 
 void AccountModule::storePushToken(Client& client, const ModuleMessage& message) {
-    _accounts.setPushToken(client.account(), message.value("devicePushToken"), message.value("platform"));
+    const std::string& token = message.value("devicePushToken");
+    const std::string& platform = message.value("platform");
+    if (token.size() > MAXIMUM_PUSH_TOKEN_LENGTH || platform.size() > MAXIMUM_PLATFORM_LENGTH) {
+        client.noteOnce("refused a push token or platform that is too long");
+        return;
+    }
+    _accounts.setPushToken(client.account(), token, platform);
 }
 
 void AccountModule::sendMail(Client& client, const ModuleMessage& message) {
-    const Mail mail{message.value("to"), message.value("from"), message.value("subject"), message.value("message")};
-    if (const auto text = mail.compose(_scheduler.now())) {
-        _mail.store(*text);
+    post(&client, client.account(),
+         {message.value("to"), message.value("from"), message.value("subject"), message.value("message")});
+}
+
+void AccountModule::post(Client* sender, AccountID id, const Mail& mail) {
+    const auto refuse = [sender](std::string_view why) {
+        if (sender != nullptr) {
+            sender->noteOnce(why);
+        }
+    };
+    const auto text = mail.compose(_scheduler.now());
+    if (!text) {
+        refuse("refused a mail with a line break in a header");
+    } else if (!_mailAllowance.use(id, _scheduler.now())) {
+        refuse("refused mail past the hourly allowance");
     } else {
-        client.note("refused a mail with a line break in a header");
+        _mail.store(*text);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/accounts/Account.h"
+#include "server/base/Allowance.h"
 
 #include <optional>
 
@@ -13,6 +14,7 @@ class FileDrop;
 class ModuleMessage;
 class Switchboard;
 struct Frame;
+struct Mail;
 
 /// Answers the requests that are about players rather than games.
 class AccountModule {
@@ -26,12 +28,19 @@ private:
     void logIn(Client& client, const Frame& frame);
     void admit(Client& client, AccountID id);
 
+    /// Throws `BadInput` if the client's address has too many passwords waiting to be hashed.
+    void checkNotBusy(const Client& client) const;
+
     void searchForAddress(Client& client, const ModuleMessage& message);
     void checkMayLogIn(Client& client, const ModuleMessage& message);
     void checkFriends(Client& client, const ModuleMessage& message);
     void changePassword(Client& client, const ModuleMessage& message);
     void storePushToken(Client& client, const ModuleMessage& message);
     void sendMail(Client& client, const ModuleMessage& message);
+    void confirmPasswordChange(const std::weak_ptr<Client>& requester, AccountID id);
+
+    /// Writes the mail if the account may send one more.
+    void post(Client* sender, AccountID id, const Mail& mail);
 
     template <Account::Kind KIND>
     void createAccount(Client& client, const ModuleMessage& message);
@@ -45,6 +54,7 @@ private:
     AccountService& _service;
     AccountStore& _accounts;
     const FileDrop& _mail;
+    Allowance<AccountID> _mailAllowance;
 };
 
 }  // namespace tessaro::server

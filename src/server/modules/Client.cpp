@@ -33,6 +33,12 @@ void Client::note(const std::string& text) {
     }
 }
 
+void Client::noteOnce(std::string_view text) {
+    if (_notedOnce.emplace(text).second) {
+        note(std::string(text));
+    }
+}
+
 void Client::logIn(const Account& account, Day today) {
     _account = account.id;
     _userID = account.userID;

@@ -16,6 +16,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <optional>
@@ -46,6 +47,24 @@ constexpr std::size_t READ_SIZE = std::size_t{8} << 10;
 void closeSocket(Socket& socket) {
     error_code error;
     std::ignore = socket.close(error);
+}
+
+/// Where a peer is, as password checks group them: an IPv6 host by its /64 network, which one user often has whole.
+std::string peerAddressOf(const Socket& socket) {
+    error_code error;
+    auto address = socket.remote_endpoint(error).address();
+    if (error) {
+        return {};
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    if (address.is_v4()) {
+        return address.to_string();
+    }
+    auto bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 /// A socket with a queue of bytes to write. Its pending operations keep it alive.
@@ -85,6 +104,7 @@ protected:
     }
 
     [[nodiscard]] bool isOpen() const { return _socket.is_open(); }
+    [[nodiscard]] std::string remoteAddress() const { return peerAddressOf(_socket); }
     [[nodiscard]] std::size_t backlog() const { return _queued.size() + _leaving.size(); }
 
 private:
@@ -136,6 +156,7 @@ public:
 
     void close() override { shut(); }
     const std::string& sessionID() const override { return _sessionID; }
+    const std::string& peerAddress() const override { return _peerAddress; }
 
 private:
     static constexpr std::string_view END_OF_FRAME{"\0", 1};
@@ -160,6 +181,7 @@ private:
 
     LinkListener& _listener;
     std::string _sessionID = randomToken();
+    std::string _peerAddress = remoteAddress();
     std::string _frame;
 };
 
@@ -214,7 +236,7 @@ private:
         _afterwards = request.keep_alive() ? Afterwards::NextRequest : Afterwards::Close;
         shutAfter(HTTP_REQUEST_TIMEOUT);
         _handler.handle({std::string(request.method_string()), std::string(target.substr(0, target.find('?'))),
-                         std::string(request[http::field::content_type]), std::move(request.body())},
+                         std::string(request[http::field::content_type]), std::move(request.body()), remoteAddress()},
                         [this, self = shared_from_this()](const HttpResponse& response) { respond(response); });
     }
 
@@ -327,12 +349,8 @@ public:
         return timer;
     }
 
-    void inBackground(Task work, Task done) override {
-        asio::post(_worker, [this, work = std::move(work), done = std::move(done)]() mutable {
-            work();
-            asio::post(_context.get_executor(), std::move(done));
-        });
-    }
+    void inBackground(Task work, Task done) override { runOn(_worker, std::move(work), std::move(done)); }
+    void inParallel(Task work, Task done) override { runOn(_parallel, std::move(work), std::move(done)); }
 
     std::string listen(const std::string& address, std::uint16_t port, LinkListener& links, HttpHandler& web) override {
         try {
@@ -347,6 +365,7 @@ public:
     void runUntilSignalled() override {
         _signals.async_wait([this](error_code, int) {
             _worker.join();
+            _parallel.join();
             asio::post(_context.get_executor(), Task([this] { _context.stop(); }));
         });
         while (!_context.stopped()) {
@@ -359,14 +378,24 @@ public:
     }
 
 private:
+    void runOn(asio::thread_pool& threads, Task work, Task done) {
+        asio::post(threads, [this, work = std::move(work), done = std::move(done)]() mutable {
+            work();
+            asio::post(_context.get_executor(), std::move(done));
+        });
+    }
+
     using SteadyTimer =
         asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
     asio::io_context _context{1};
     asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
 
-    /// One thread, which keeps the jobs in order and bounds the memory that password hashes take.
+    /// One thread, which keeps the jobs in order.
     asio::thread_pool _worker{1};
+
+    /// Their number bounds the memory that password hashes take.
+    asio::thread_pool _parallel{PARALLEL_JOBS};
     std::optional<Listener> _listener;
 };
 

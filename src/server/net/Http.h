@@ -15,10 +15,20 @@ struct HttpRequest {
     std::string path;
     std::string contentType;
     std::string body;
+
+    /// As `Link::peerAddress` has it.
+    std::string peerAddress;
 };
 
 struct HttpResponse {
-    enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, ServerError = 500 };
+    enum class Status {
+        Ok = 200,
+        BadRequest = 400,
+        NotFound = 404,
+        TooLarge = 413,
+        ServerError = 500,
+        Busy = 503,
+    };
 
     Status status = Status::Ok;
 

@@ -17,8 +17,11 @@ constexpr std::size_t MAXIMUM_WAITING_POLLS = 4;
 
 }  // namespace
 
-HttpSession::HttpSession(Scheduler& scheduler, std::function<void(HttpSession&)> onClosed)
-    : _scheduler(scheduler), _onClosed(std::move(onClosed)), _sessionID(randomToken()) {}
+HttpSession::HttpSession(Scheduler& scheduler, std::string peerAddress, std::function<void(HttpSession&)> onClosed)
+    : _scheduler(scheduler),
+      _onClosed(std::move(onClosed)),
+      _sessionID(randomToken()),
+      _peerAddress(std::move(peerAddress)) {}
 
 void HttpSession::send(std::string_view frame) {
     if (_frames.size() > MAXIMUM_BACKLOG) {

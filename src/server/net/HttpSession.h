@@ -16,12 +16,14 @@ class HttpSession final : public Link {
 public:
     using RequestID = std::int64_t;
 
-    /// `onClosed` is called some time after the session has closed, and may destroy it.
-    HttpSession(Scheduler& scheduler, std::function<void(HttpSession&)> onClosed);
+    /// `onClosed` is called some time after the session has closed, and may destroy it. `peerAddress` is that of the
+    /// request that opened it.
+    HttpSession(Scheduler& scheduler, std::string peerAddress, std::function<void(HttpSession&)> onClosed);
 
     void send(std::string_view frame) override;
     void close() override;
     [[nodiscard]] const std::string& sessionID() const override { return _sessionID; }
+    [[nodiscard]] const std::string& peerAddress() const override { return _peerAddress; }
 
     [[nodiscard]] bool isOpen() const { return !_closing; }
 
@@ -41,6 +43,7 @@ private:
     Scheduler& _scheduler;
     std::function<void(HttpSession&)> _onClosed;
     std::string _sessionID;
+    std::string _peerAddress;
     std::string _frames;
     std::optional<RequestID> _lastBatch;
     std::optional<RequestID> _lastPoll;

@@ -23,6 +23,9 @@ public:
 
     /// What an HTTP client names its link by. A socket needs no name, and has one only for the hello.
     [[nodiscard]] virtual const std::string& sessionID() const = 0;
+
+    /// Where the app is, as far as the server can tell. Empty if it cannot.
+    [[nodiscard]] virtual const std::string& peerAddress() const = 0;
 };
 
 class LinkListener {

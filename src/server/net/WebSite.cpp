@@ -1,5 +1,6 @@
 #include "server/net/WebSite.h"
 
+#include "server/base/Log.h"
 #include "server/base/Text.h"
 #include "server/net/HttpSession.h"
 #include "server/storage/FileDrop.h"
@@ -13,6 +14,9 @@ namespace tessaro::server {
 namespace {
 
 using Status = HttpResponse::Status;
+
+/// Each holds its picture in memory until it is written.
+constexpr int MAXIMUM_UPLOADS_AT_ONCE = 4;
 
 constexpr std::string_view STORE_LINK = "https://example.com/tessaro";
 
@@ -63,25 +67,42 @@ void WebSite::handle(HttpRequest request, Responder respond) {
     } else if (request.body.size() > MAXIMUM_FORM_SIZE) {
         respond({Status::TooLarge});
     } else {
-        carryFrames(decodeForm(request.body), std::move(respond));
+        carryFrames(decodeForm(request.body), request.peerAddress, std::move(respond));
     }
 }
 
 void WebSite::storeUpload(HttpRequest request, Responder respond) {
+    if (_uploadsUnderWay >= MAXIMUM_UPLOADS_AT_ONCE) {
+        if (!std::exchange(_hasLoggedBusyUploads, true)) {
+            logLine("refusing uploads while " + std::to_string(MAXIMUM_UPLOADS_AT_ONCE) + " are under way");
+        }
+        respond({Status::Busy});
+        return;
+    }
+    ++_uploadsUnderWay;
     const auto status = std::make_shared<Status>(Status::BadRequest);
     _scheduler.inBackground(
         [&uploads = _uploads, request = std::move(request), status] {
-            if (const auto picture = pictureIn(request)) {
+            if (const auto picture = pictureIn(request); !picture) {
+                *status = Status::BadRequest;
+            } else if (picture->size() > uploads.capacity()) {
+                *status = Status::TooLarge;
+            } else {
                 *status = uploads.store(*picture) ? Status::Ok : Status::ServerError;
             }
         },
-        [respond = std::move(respond), status] { respond({*status}); });
+        [this, respond = std::move(respond), status] {
+            if (--_uploadsUnderWay == 0) {
+                _hasLoggedBusyUploads = false;
+            }
+            respond({*status});
+        });
 }
 
-void WebSite::carryFrames(FormFields fields, Responder respond) {
+void WebSite::carryFrames(FormFields fields, const std::string& peerAddress, Responder respond) {
     const std::string& mode = fields["mode"];
     if (mode == MODE_HELLO) {
-        respond({.body = openSession(fields["data"])});
+        respond({.body = openSession(fields["data"], peerAddress)});
         return;
     }
     const auto request = parseInteger<HttpSession::RequestID>(fields["rid"]);
@@ -105,8 +126,8 @@ void WebSite::carryFrames(FormFields fields, Responder respond) {
     respond({});
 }
 
-std::string WebSite::openSession(std::string_view hello) {
-    const auto session = std::make_shared<HttpSession>(_scheduler, [this](HttpSession& closed) {
+std::string WebSite::openSession(std::string_view hello, const std::string& peerAddress) {
+    const auto session = std::make_shared<HttpSession>(_scheduler, peerAddress, [this](HttpSession& closed) {
         _links.linkClosed(closed);
         _sessions.erase(_sessions.find(closed.sessionID()));
     });

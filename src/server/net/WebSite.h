@@ -23,16 +23,18 @@ public:
 
 private:
     void storeUpload(HttpRequest request, Responder respond);
-    void carryFrames(FormFields fields, Responder respond);
+    void carryFrames(FormFields fields, const std::string& peerAddress, Responder respond);
 
     /// Returns the answer to the hello.
-    [[nodiscard]] std::string openSession(std::string_view hello);
+    [[nodiscard]] std::string openSession(std::string_view hello, const std::string& peerAddress);
 
     Scheduler& _scheduler;
     LinkListener& _links;
     const FileDrop& _uploads;
     std::optional<std::string> _maintenance;
     std::map<std::string, std::shared_ptr<HttpSession>> _sessions;
+    int _uploadsUnderWay = 0;
+    bool _hasLoggedBusyUploads = false;
 };
 
 }  // namespace tessaro::server

@@ -93,7 +93,13 @@ void AccountStore::setPasswordHash(AccountID id, std::string_view passwordHash) 
 }
 
 void AccountStore::setPushToken(AccountID id, std::string_view token, std::string_view platform) {
+    // A token that comes again is written anew, so the order of the rows is the order of the latest registrations.
+    Transaction transaction(_database);
     _database.run("REPLACE INTO push_tokens VALUES (?, ?, ?)", token, platform, id);
+    _database.run("DELETE FROM push_tokens WHERE account = ?1 AND rowid NOT IN "
+                  "(SELECT rowid FROM push_tokens WHERE account = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                  id, MAXIMUM_PUSH_TOKENS);
+    transaction.commit();
 }
 
 Account AccountStore::get(AccountID id) const {

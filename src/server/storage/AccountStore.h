@@ -33,6 +33,9 @@ public:
     void save(const Account& account);
     void setPasswordHash(AccountID id, std::string_view passwordHash);
 
+    /// The devices of one account that are kept. Registering one more forgets the one registered longest ago.
+    static constexpr int MAXIMUM_PUSH_TOKENS = 5;
+
     /// A token belongs to the account that last registered it.
     void setPushToken(AccountID id, std::string_view token, std::string_view platform);
 

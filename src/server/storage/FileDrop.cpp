@@ -3,19 +3,41 @@
 #include "server/base/Log.h"
 #include "server/base/Secrets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace tessaro::server {
 
-FileDrop::FileDrop(std::filesystem::path folder, std::string extension)
-    : _folder(std::move(folder)), _extension(std::move(extension)) {}
+namespace {
+
+constexpr std::string_view DRAFT_EXTENSION = ".part";
+
+struct StoredFile {
+    std::filesystem::path path;
+    std::filesystem::file_time_type time;
+    std::uintmax_t size;
+};
+
+}  // namespace
+
+FileDrop::FileDrop(std::filesystem::path folder, std::string extension, std::uintmax_t capacity)
+    : _folder(std::move(folder)), _extension(std::move(extension)), _capacity(capacity) {}
 
 bool FileDrop::store(std::string_view content) const {
+    const std::scoped_lock lock(_storing);
+    if (content.size() > _capacity) {
+        logLine("refused a file larger than all of " + _folder.string() + " may hold");
+        return false;
+    }
     const std::string name = randomToken();
-    const auto draft = _folder / (name + ".part");
+    const auto draft = _folder / (name + std::string(DRAFT_EXTENSION));
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
+    if (_capacity != UNBOUNDED) {
+        makeRoom(content.size());
+    }
 
     std::ofstream file(draft, std::ios::binary);
     file << content;
@@ -29,6 +51,36 @@ bool FileDrop::store(std::string_view content) const {
         return false;
     }
     return true;
+}
+
+void FileDrop::makeRoom(std::uintmax_t size) const {
+    std::error_code error;
+    std::vector<StoredFile> files;
+    std::uintmax_t total = 0;
+    for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto& path = entry->path();
+        std::error_code unreadable;
+        if (path.extension() == DRAFT_EXTENSION) {
+            std::filesystem::remove(path, unreadable);
+        } else if (path.extension() == _extension) {
+            const auto time = entry->last_write_time(unreadable);
+            const auto bytes = unreadable ? 0 : entry->file_size(unreadable);
+            if (!unreadable) {
+                files.push_back({path, time, bytes});
+                total += bytes;
+            }
+        }
+    }
+    std::ranges::sort(files, {}, &StoredFile::time);
+    for (const StoredFile& oldest : files) {
+        if (total <= _capacity - size) {
+            break;
+        }
+        if (std::filesystem::remove(oldest.path, error)) {
+            total -= oldest.size;
+        }
+    }
 }
 
 }  // namespace tessaro::server

@@ -1,5 +1,6 @@
 #include "support/server/RawConnection.h"
 
+#include <arpa/inet.h>
 #include <array>
 #include <cerrno>
 #include <netinet/in.h>
@@ -22,14 +23,19 @@ void throwIfTimedOut(ssize_t result) {
 
 }  // namespace
 
-RawConnection::RawConnection(std::uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawConnection::RawConnection(std::uint16_t port, const char* source)
+    : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec = 30};
     const int on = 1;
     setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    sockaddr_in from{.sin_family = AF_INET};
+    const bool isBound =
+        source == nullptr || (inet_pton(AF_INET, source, &from.sin_addr) == 1 &&
+                              bind(_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0);
+    if (!isBound || connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
         close(_socket);
         throw std::system_error(error, std::generic_category(), "connect");

@@ -9,7 +9,8 @@ namespace support {
 /// A blocking connection to a loopback port. A wait of more than half a minute throws.
 class RawConnection {
 public:
-    explicit RawConnection(std::uint16_t port);
+    /// `source` is a loopback address to come from, such as "127.0.0.2", in place of the usual one.
+    explicit RawConnection(std::uint16_t port, const char* source = nullptr);
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
     ~RawConnection();
