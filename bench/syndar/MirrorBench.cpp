@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace syndar {
 namespace {
@@ -54,14 +55,31 @@ void feedWatchedRooms(support::ScriptedSyndar& library, int entries) {
     }
 }
 
-/// Times `feed` alone, on a fresh library each time; building and destroying it is not counted.
-template <class Feed>
-void timeFeeding(benchmark::State& state, Feed feed, bool enterLobby = false) {
+using Feed = void (*)(support::ScriptedSyndar&, int);
+
+void enterLobby(support::ScriptedSyndar& library, int) {
+    library.receive({"u6", std::string(LOBBY)});
+}
+
+/// Fills the mirror with all three lists, in the lobby.
+void holdEverything(support::ScriptedSyndar& library, int entries) {
+    enterLobby(library, entries);
+    feedClientList(library, entries);
+    feedOccupants(library, entries);
+    feedWatchedRooms(library, entries);
+}
+
+void disconnect(support::ScriptedSyndar& library, int) {
+    library.connection->closeFromServer();
+}
+
+/// Times `feed` alone, on a fresh library each time after `prepare`; building and destroying it is not counted.
+void timeFeeding(benchmark::State& state, Feed feed, Feed prepare = nullptr) {
     const int entries = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto iteration : state) {
         auto library = readyLibrary();
-        if (enterLobby) {
-            library->receive({"u6", std::string(LOBBY)});
+        if (prepare) {
+            prepare(*library, entries);
         }
         const auto start = std::chrono::steady_clock::now();
         feed(*library, entries);
@@ -75,7 +93,7 @@ void receiveClientList(benchmark::State& state) {
 }
 
 void receiveOccupants(benchmark::State& state) {
-    timeFeeding(state, feedOccupants, true);
+    timeFeeding(state, feedOccupants, enterLobby);
 }
 
 void receiveWatchedRooms(benchmark::State& state) {
@@ -84,19 +102,7 @@ void receiveWatchedRooms(benchmark::State& state) {
 
 /// The clean-up at a disconnect, once the three lists above are held.
 void cleanUpAfterDisconnect(benchmark::State& state) {
-    const auto disconnect = [](support::ScriptedSyndar& library, int) { library.connection->closeFromServer(); };
-    const int entries = static_cast<int>(state.range(0));
-    for ([[maybe_unused]] auto iteration : state) {
-        auto library = readyLibrary();
-        library->receive({"u6", std::string(LOBBY)});
-        feedClientList(*library, entries);
-        feedOccupants(*library, entries);
-        feedWatchedRooms(*library, entries);
-        const auto start = std::chrono::steady_clock::now();
-        disconnect(*library, entries);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.SetItemsProcessed(state.iterations() * entries);
+    timeFeeding(state, disconnect, holdEverything);
 }
 
 void largeNotices(benchmark::internal::Benchmark* benchmark) {
