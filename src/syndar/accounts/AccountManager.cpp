@@ -24,7 +24,7 @@ std::shared_ptr<UserAccount> AccountManager::getAccount(const std::string& userI
             return account;
         }
     }
-    const auto client = findByUserID(_syndar.getClientManager().getInternalClients(), userID);
+    const auto client = _syndar.getClientManager().findKnownClientByUserID(userID);
     return client ? client->getAccount() : nullptr;
 }
 
@@ -91,7 +91,7 @@ void AccountManager::addObservedAccount(const std::shared_ptr<UserAccount>& acco
 
 std::shared_ptr<UserAccount> AccountManager::removeObservedAccount(const std::string& userID) {
     auto account = _observedAccounts.removeByUserID(userID);
-    _observedClientsByUserID.erase(userID);
+    dropObservedClient(userID);
     fire(AccountEvent::STOP_OBSERVING, {.userID = userID, .account = account});
     return account;
 }
@@ -99,11 +99,12 @@ std::shared_ptr<UserAccount> AccountManager::removeObservedAccount(const std::st
 void AccountManager::removeAllObservedAccounts() {
     _observedAccounts.removeAll();
     _observedClientsByUserID.clear();
+    _observedUserIDsByClientID.clear();
 }
 
 void AccountManager::holdClientIfObserved(const UserAccount& account) {
     if (_observedAccounts.contains(account)) {
-        _observedClientsByUserID[account.getUserID()] = account.getInternalClient();
+        setObservedClient(account.getUserID(), account.getInternalClient());
     }
 }
 
@@ -115,6 +116,31 @@ ClientMap AccountManager::getClientsForObservedAccounts() const {
         }
     }
     return clients;
+}
+
+std::shared_ptr<Client> AccountManager::findClientOfObservedAccount(const std::string& clientID) const {
+    const auto found = _observedUserIDsByClientID.find(clientID);
+    return found == _observedUserIDsByClientID.end() ? nullptr : _observedClientsByUserID.at(*found->second.rbegin());
+}
+
+void AccountManager::setObservedClient(const std::string& userID, const std::shared_ptr<Client>& client) {
+    dropObservedClient(userID);
+    _observedClientsByUserID[userID] = client;
+    if (client) {
+        _observedUserIDsByClientID[client->getClientID()].insert(userID);
+    }
+}
+
+void AccountManager::dropObservedClient(const std::string& userID) {
+    const auto client = takeValue(_observedClientsByUserID, userID);
+    if (!client) {
+        return;
+    }
+    const auto userIDs = _observedUserIDsByClientID.find(client->getClientID());
+    userIDs->second.erase(userID);
+    if (userIDs->second.empty()) {
+        _observedUserIDsByClientID.erase(userIDs);
+    }
 }
 
 void AccountManager::addWatchedAccount(const std::shared_ptr<UserAccount>& account) {

@@ -7,7 +7,9 @@
 #include "syndar/clients/ClientSet.h"
 #include "syndar/utils/LRUCache.h"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,8 @@ public:
     /// An account refers to its client weakly, so the manager holds the client of an observed account for it.
     void holdClientIfObserved(const UserAccount& account);
     [[nodiscard]] ClientMap getClientsForObservedAccounts() const;
+    /// The client of that id among those of `getClientsForObservedAccounts`, or null.
+    [[nodiscard]] std::shared_ptr<Client> findClientOfObservedAccount(const std::string& clientID) const;
 
     void setIsWatchingForAccounts(bool isWatching) { _isWatchingForAccounts = isWatching; }
     void addWatchedAccount(const std::shared_ptr<UserAccount>& account);
@@ -97,12 +101,17 @@ private:
     void fire(AccountManagerEvent::Type type, AccountManagerEventPayload payload = {});
     /// Adds the known account of the payload's user id, unless the payload has one.
     void fire(AccountEvent::Type type, AccountEventPayload payload);
+    void setObservedClient(const std::string& userID, const std::shared_ptr<Client>& client);
+    void dropObservedClient(const std::string& userID);
 
     Syndar& _syndar;
     LRUCache<std::string, std::shared_ptr<UserAccount>> _accountCache{CACHE_CAPACITY};
     AccountSet _observedAccounts;
     AccountSet _watchedAccounts;
     std::map<std::string, std::shared_ptr<Client>> _observedClientsByUserID;
+    /// The other way round, for finding a client by its id. Where several accounts name one client id, the last user
+    /// id stands, as in `getClientsForObservedAccounts`.
+    std::map<std::string, std::set<std::string>> _observedUserIDsByClientID;
     bool _isWatchingForAccounts = false;
 };
 

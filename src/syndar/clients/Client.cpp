@@ -158,6 +158,9 @@ platform::EventDispatcher& Client::events() {
 
 void Client::setAccount(const std::shared_ptr<UserAccount>& account) {
     if (std::exchange(_account, account) != account && account) {
+        if (_syndar && !isStale()) {
+            _syndar->getClientManager().noteAccountLink(platform::sharedFrom(this));
+        }
         account->setClient(platform::sharedFrom(this));
     }
 }

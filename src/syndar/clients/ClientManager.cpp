@@ -9,6 +9,8 @@
 #include "syndar/utils/Maps.h"
 #include "syndar/utils/ObjectUtil.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -19,6 +21,11 @@ void requireID(const std::string& id, const char* errorText) {
     if (id.empty()) {
         throw Error(errorText);
     }
+}
+
+bool isLinkedTo(const Client& client, const std::string& userID) {
+    const auto account = client.getAccount();
+    return account && account->getUserID() == userID;
 }
 
 }  // namespace
@@ -36,7 +43,7 @@ std::shared_ptr<IClient> ClientManager::getClient(const std::string& clientID, c
 
 std::shared_ptr<IClient> ClientManager::getClientByUserID(const std::string& userID, const OptionalText& scope) const {
     requireID(userID, "ClientManager.getClientByUserID() failed. User ID must not be null or the empty string.");
-    if (const auto client = findByUserID(getInternalClients(), userID)) {
+    if (const auto client = findKnownClientByUserID(userID)) {
         return client->present(scope);
     }
     log().debug("[CLIENT_MANAGER] getClientByUserID() called for unknown user ID [", userID, "].");
@@ -97,6 +104,22 @@ std::shared_ptr<Client> ClientManager::getInternalClient(const std::string& clie
         _clientCache.put(clientID, client);
     }
     return client;
+}
+
+std::shared_ptr<Client> ClientManager::findKnownClientByUserID(const std::string& userID) const {
+    const auto found = _clientsByUserID.find(userID);
+    if (found == _clientsByUserID.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<Client> first;
+    for (const auto& linked : found->second) {
+        const auto client = linked.lock();
+        if (client && (!first || client->getClientID() < first->getClientID()) && isLinkedTo(*client, userID) &&
+            findKnownClient(client->getClientID()) == client) {
+            first = client;
+        }
+    }
+    return first;
 }
 
 int ClientManager::getNumClients() const {
@@ -165,6 +188,18 @@ void ClientManager::setSelf(const std::shared_ptr<Client>& client) {
 void ClientManager::cleanup() {
     log().info("[CLIENT_MANAGER] Cleaning resources.");
     forgetClients();
+}
+
+void ClientManager::noteAccountLink(const std::shared_ptr<Client>& client) {
+    const std::string& userID = client->getAccount()->getUserID();
+    auto& linked = _clientsByUserID[userID];
+    if (std::ranges::any_of(linked, [&](const auto& noted) { return noted.lock() == client; })) {
+        return;
+    }
+    linked.push_back(client);
+    if (++_accountLinkCount >= _accountLinkSweepAt) {
+        sweepAccountLinks();
+    }
 }
 
 void ClientManager::addObservedClient(const std::shared_ptr<Client>& client) {
@@ -257,11 +292,38 @@ std::shared_ptr<Client> ClientManager::findUncachedClient(const std::string& cli
     if (auto client = _syndar.getRoomManager().findClient(clientID)) {
         return client;
     }
-    if (auto client = valueAt(_syndar.getAccountManager().getClientsForObservedAccounts(), clientID)) {
+    if (auto client = _syndar.getAccountManager().findClientOfObservedAccount(clientID)) {
         return client;
     }
     const auto observed = _observedClients.getByClientID(clientID);
     return observed ? observed : _watchedClients.getByClientID(clientID);
+}
+
+std::shared_ptr<Client> ClientManager::findKnownClient(const std::string& clientID) const {
+    // In the order in which `getInternalClients` lets a later holder replace an earlier one.
+    if (_self && _self->getClientID() == clientID) {
+        return _self;
+    }
+    for (const ClientSet* set : {&_watchedClients, &_observedClients}) {
+        if (auto client = set->getByClientID(clientID)) {
+            return client;
+        }
+    }
+    auto ofAccount = _syndar.getAccountManager().findClientOfObservedAccount(clientID);
+    return ofAccount ? ofAccount : _syndar.getRoomManager().findClient(clientID);
+}
+
+void ClientManager::sweepAccountLinks() {
+    _accountLinkCount = 0;
+    for (auto entry = _clientsByUserID.begin(); entry != _clientsByUserID.end();) {
+        std::erase_if(entry->second, [&](const auto& linked) {
+            const auto client = linked.lock();
+            return !client || !isLinkedTo(*client, entry->first);
+        });
+        _accountLinkCount += entry->second.size();
+        entry = entry->second.empty() ? _clientsByUserID.erase(entry) : std::next(entry);
+    }
+    _accountLinkSweepAt = std::max(MINIMUM_ACCOUNT_LINK_SWEEP, 2 * _accountLinkCount);
 }
 
 void ClientManager::forgetClients() {
@@ -272,6 +334,8 @@ void ClientManager::forgetClients() {
     removeAllObservedClients();
     removeAllWatchedClients();
     _clientCache.clear();
+    _clientsByUserID.clear();
+    _accountLinkCount = 0;
     _isWatchingForClients = false;
     _isWatchingForBannedAddresses = false;
 }

@@ -9,9 +9,11 @@
 #include "syndar/hrx/Argument.h"
 #include "syndar/utils/LRUCache.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace syndar {
@@ -31,6 +33,7 @@ struct ClientAttributeValue {
 class ClientManager final : public platform::EventDispatcher {
 public:
     static constexpr int CACHE_CAPACITY = 5000;
+    static constexpr std::size_t MINIMUM_ACCOUNT_LINK_SWEEP = 1024;
 
     explicit ClientManager(Syndar& syndar);
 
@@ -49,6 +52,8 @@ public:
     /// The self client and those of known rooms, of observed accounts, observed and watched; not the merely cached.
     [[nodiscard]] ClientMap getInternalClients() const;
     [[nodiscard]] std::shared_ptr<Client> getInternalClient(const std::string& clientID);
+    /// Of the clients of `getInternalClients` that are logged in under `userID`, the one with the first client id.
+    [[nodiscard]] std::shared_ptr<Client> findKnownClientByUserID(const std::string& userID) const;
 
     [[nodiscard]] int getNumClients() const;
     [[nodiscard]] int getNumClientsOnServer() const { return _watchedClients.length(); }
@@ -95,6 +100,8 @@ public:
     [[nodiscard]] std::weak_ptr<const void> getSession() const { return _session; }
     /// Forgets every client of the closed connection and unlinks it from its account, without events.
     void cleanup();
+    /// A client tells of each account that it is linked to, so that a look-up by user id need not ask every client.
+    void noteAccountLink(const std::shared_ptr<Client>& client);
 
     void addObservedClient(const std::shared_ptr<Client>& client);
     void removeObservedClient(const std::string& clientID);
@@ -131,6 +138,10 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<Client> findUncachedClient(const std::string& clientID) const;
+    /// The client that `getInternalClients` holds under that id, or null.
+    [[nodiscard]] std::shared_ptr<Client> findKnownClient(const std::string& clientID) const;
+    /// Drops the links that have ended since they were noted.
+    void sweepAccountLinks();
     void forgetClients();
     [[nodiscard]] Logger& log() const { return _syndar.getLog(); }
     [[nodiscard]] MessageManager& messages() const { return _syndar.getMessageManager(); }
@@ -146,6 +157,10 @@ private:
     std::vector<std::string> _bannedAddresses;
     std::optional<ClientClass> _defaultClientClass;
     ClientClassRegistry _clientClassRegistry;
+    /// Every client that has been linked to an account of each user id in this session, whether or not it still is.
+    std::unordered_map<std::string, std::vector<std::weak_ptr<Client>>> _clientsByUserID;
+    std::size_t _accountLinkCount = 0;
+    std::size_t _accountLinkSweepAt = MINIMUM_ACCOUNT_LINK_SWEEP;
     int _lifetimeClientsRequested = 0;
     bool _isWatchingForClients = false;
     bool _isWatchingForBannedAddresses = false;

@@ -254,12 +254,14 @@ void HTTPConnection::transmit(Channel& channel) {
 
 void HTTPConnection::onResponse(Channel& channel, const platform::HttpResponse& response) {
     channel.call.reset();
-    if (response.isRefusedRedirect) {
-        log().error(*this, channel.kind.forbidden, response.error, "]. Disconnecting...");
-        disconnect();
-    } else if (response.isTooLong) {
+    if (response.isTooLong) {
         // A retry would either fetch the same body for ever or go on without the messages in it.
         endByServer(response.error);
+    } else if (response.outcome == platform::HttpResponse::Outcome::BadAnswer) {
+        // An error status or a redirect is the server's answer, not a lost request. The same request would earn the
+        // same answer for ever, and everything queued behind it would wait until a timer ended the link.
+        log().error(*this, channel.kind.forbidden, response.error, "]. Disconnecting...");
+        disconnect();
     } else if (!response.succeeded()) {
         scheduleRetry(channel, response.error);
     } else if (&channel == &_outgoing) {

@@ -129,6 +129,14 @@ void Room::announceResult(std::string_view line, RoomEvent::Type type, const std
 }
 
 void Room::purgeRoomData() {
+    if (!isDisposed()) {
+        RoomManager& rooms = _syndar->getRoomManager();
+        for (const Members* members : {&_occupants, &_observers}) {
+            for (const auto& [clientID, client] : members->clients.getAll()) {
+                rooms.forgetMember(clientID, _roomID);
+            }
+        }
+    }
     _memberListeners.cancelCallbacks();
     _syndar.debug(*this, " Clearing occupant list.");
     _occupants.clients.removeAll();

@@ -2,32 +2,27 @@
 
 #include "syndar/rooms/CollectionEvent.h"
 #include "syndar/rooms/Room.h"
-#include "syndar/utils/ArrayUtil.h"
 
 #include <algorithm>
 
 namespace syndar {
 
 std::shared_ptr<Room> RoomList::add(std::shared_ptr<Room> room) {
-    if (contains(room)) {
+    if (containsRoomID(room->getRoomID())) {
         return nullptr;
     }
-    _rooms.push_back(room);
+    _positions.emplace(room->getRoomID(), _rooms.insert(_rooms.end(), room));
     dispatchEvent(CollectionEvent(CollectionEvent::ADD_ITEM, room));
     return room;
 }
 
 std::shared_ptr<Room> RoomList::remove(std::shared_ptr<Room> room) {
-    if (!ArrayUtil::remove(_rooms, room)) {
-        return nullptr;
-    }
-    dispatchEvent(CollectionEvent(CollectionEvent::REMOVE_ITEM, room));
-    return room;
+    return contains(room) ? take(_positions.at(room->getRoomID())) : nullptr;
 }
 
 std::shared_ptr<Room> RoomList::removeByRoomID(const std::string& roomID) {
-    const auto found = std::ranges::find(_rooms.rbegin(), _rooms.rend(), roomID, &Room::getRoomID);
-    return found == _rooms.rend() ? nullptr : remove(*found);
+    const auto found = _positions.find(roomID);
+    return found == _positions.end() ? nullptr : take(found->second);
 }
 
 void RoomList::removeAll() {
@@ -37,12 +32,20 @@ void RoomList::removeAll() {
 }
 
 std::shared_ptr<Room> RoomList::getByRoomID(const std::string& roomID) const {
-    const auto found = std::ranges::find(_rooms, roomID, &Room::getRoomID);
-    return found == _rooms.end() ? nullptr : *found;
+    const auto found = _positions.find(roomID);
+    return found == _positions.end() ? nullptr : *found->second;
 }
 
 bool RoomList::contains(const std::shared_ptr<Room>& room) const {
-    return std::ranges::find(_rooms, room) != _rooms.end();
+    return room && getByRoomID(room->getRoomID()) == room;
+}
+
+std::shared_ptr<Room> RoomList::take(Position position) {
+    auto room = *position;
+    _positions.erase(room->getRoomID());
+    _rooms.erase(position);
+    dispatchEvent(CollectionEvent(CollectionEvent::REMOVE_ITEM, room));
+    return room;
 }
 
 }  // namespace syndar

@@ -57,7 +57,7 @@ std::vector<std::shared_ptr<Room>> RoomManager::getRoomsWithQualifier(const Opti
 }
 
 int RoomManager::getNumRooms(const OptionalText& qualifier) const {
-    return static_cast<int>(getRoomsWithQualifier(qualifier).size());
+    return qualifier ? static_cast<int>(getRoomsWithQualifier(qualifier).size()) : _numKnownRooms;
 }
 
 bool RoomManager::isWatchingQualifier(const std::string& qualifier) const {
@@ -74,12 +74,33 @@ ClientMap RoomManager::getAllClients() const {
 }
 
 std::shared_ptr<Client> RoomManager::findClient(const std::string& clientID) const {
-    for (const auto& room : getRooms()) {
-        if (auto client = room->getInternalClient(clientID)) {
-            return client;
+    const auto found = _roomIDsByClientID.find(clientID);
+    if (found == _roomIDsByClientID.end()) {
+        return nullptr;
+    }
+    for (const auto& roomID : found->second) {
+        if (const auto room = getKnownRoom(roomID)) {
+            if (auto client = room->getInternalClient(clientID)) {
+                return client;
+            }
         }
     }
     return nullptr;
+}
+
+void RoomManager::noteMember(const std::string& clientID, const std::string& roomID) {
+    _roomIDsByClientID[clientID].push_back(roomID);
+}
+
+void RoomManager::forgetMember(const std::string& clientID, const std::string& roomID) {
+    const auto found = _roomIDsByClientID.find(clientID);
+    if (found == _roomIDsByClientID.end()) {
+        return;
+    }
+    ArrayUtil::remove(found->second, roomID);
+    if (found->second.empty()) {
+        _roomIDsByClientID.erase(found);
+    }
 }
 
 std::shared_ptr<Room> RoomManager::addCachedRoom(const std::string& roomID) {
@@ -157,6 +178,8 @@ void RoomManager::dispose() {
     disposeAllRooms();
     cancelCallbacks();
     removeAllRooms();
+    _numKnownRooms = 0;
+    _roomIDsByClientID.clear();
     _roomClassRegistry = {};
 }
 
@@ -173,6 +196,7 @@ void RoomManager::listenTo(RoomList& list, const std::string& listName) {
 
 void RoomManager::onRoomListed(const std::shared_ptr<Room>& room) {
     if (countKnownReferences(room->getRoomID()) == 1) {
+        ++_numKnownRooms;
         announce(RoomManagerEvent::ROOM_ADDED, room);
     }
 }
@@ -182,6 +206,7 @@ void RoomManager::onRoomUnlisted(const std::shared_ptr<Room>& room, const RoomLi
         return;
     }
     if (&list != &_cached) {
+        --_numKnownRooms;
         announce(RoomManagerEvent::ROOM_REMOVED, room);
     }
     if (!_cached.contains(room)) {
@@ -255,6 +280,15 @@ void RoomManager::disposeAllRooms() {
 
 int RoomManager::countKnownReferences(const std::string& roomID) const {
     return int{hasOccupiedRoom(roomID)} + int{hasObservedRoom(roomID)} + int{hasWatchedRoom(roomID)};
+}
+
+std::shared_ptr<Room> RoomManager::getKnownRoom(const std::string& roomID) const {
+    for (const RoomList* list : {&_occupied, &_observed, &_watched}) {
+        if (auto room = list->getByRoomID(roomID)) {
+            return room;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace syndar

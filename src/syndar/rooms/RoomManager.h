@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace syndar {
@@ -90,6 +91,9 @@ public:
     /// The occupants and observers of every known room, or the one of that id.
     [[nodiscard]] ClientMap getAllClients() const;
     [[nodiscard]] std::shared_ptr<Client> findClient(const std::string& clientID) const;
+    /// A room tells of each client that it takes in or lets go, so that `findClient` need not ask every room.
+    void noteMember(const std::string& clientID, const std::string& roomID);
+    void forgetMember(const std::string& clientID, const std::string& roomID);
 
     void fireJoinRoomResult(const std::string& roomID, const std::string& status);
     void fireLeaveRoomResult(const std::string& roomID, const std::string& status);
@@ -121,6 +125,7 @@ private:
     void disposeAllRooms();
     void sendWatchRequest(std::string_view id, const OptionalText& qualifier);
     [[nodiscard]] int countKnownReferences(const std::string& roomID) const;
+    [[nodiscard]] std::shared_ptr<Room> getKnownRoom(const std::string& roomID) const;
     [[nodiscard]] MessageManager& messages() const { return _syndar.getMessageManager(); }
     [[nodiscard]] Logger& log() const { return _syndar.getLog(); }
 
@@ -131,6 +136,11 @@ private:
     RoomList _watched;
     std::vector<std::string> _watchedQualifiers;
     RoomClassRegistry _roomClassRegistry;
+    /// Kept, not counted, since it is announced after every room added or removed.
+    int _numKnownRooms = 0;
+    /// The ids of the rooms that hold each client, once for each list that it stands in. A room of one of these ids
+    /// may since have been replaced, so a find is checked against the room itself.
+    std::unordered_map<std::string, std::vector<std::string>> _roomIDsByClientID;
 };
 
 }  // namespace syndar

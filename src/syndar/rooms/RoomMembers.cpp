@@ -2,6 +2,7 @@
 #include "syndar/Tokens.h"
 #include "syndar/clients/ClientManager.h"
 #include "syndar/rooms/Room.h"
+#include "syndar/rooms/RoomManager.h"
 #include "syndar/rooms/RoomManifest.h"
 
 #include <set>
@@ -147,6 +148,7 @@ void Room::addMember(Members& members, const std::shared_ptr<Client>& client) {
         listenTo(*client);
     }
     members.clients.add(client);
+    _syndar->getRoomManager().noteMember(clientID, _roomID);
     setCount(members, members.clients.length());
     if (!isDisposed()) {
         _syndar.info(*this, " Added ", role.noun, ": [", clientID, "].");
@@ -161,6 +163,9 @@ void Room::removeMember(Members& members, const std::string& clientID) {
         _syndar.debug(*this, " could not remove ", role.noun, ": ", clientID, ". No such client in the room's ",
                       role.noun, " list.");
         return;
+    }
+    if (!isDisposed()) {
+        _syndar->getRoomManager().forgetMember(clientID, _roomID);
     }
     if (!getInternalClient(clientID)) {
         client->removeEventListeners(&_memberListeners);

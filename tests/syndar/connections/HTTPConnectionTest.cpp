@@ -37,6 +37,13 @@ protected:
         return poll;
     }
 
+    /// An I/O error: the link breaks in the middle of the answer. Broken before it, the request would be sent again
+    /// by the network stack itself.
+    void cutOff(const Request& request) {
+        peer.send(request.link, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n<U>");
+        peer.close(request.link);
+    }
+
     void sendNote(const std::string& text) { syndar.getMessageManager().sendHRX("note", text); }
 
     static Form batch(int number, const std::string& data) {
@@ -108,7 +115,7 @@ TEST_F(HTTPConnectionTest, WithoutADelayWaitsOnlyForTheAnswerAndKeepsTheOrder) {
 
 TEST_F(HTTPConnectionTest, RetriesEachKindOfRequestUnchanged) {
     const auto retryOf = [&](const Request& request, const std::string& line) {
-        peer.respond(request, "", 503);
+        cutOff(request);
         EXPECT_TRUE(logs(line));
         scheduler.advance(500ms);
         Request retry = peer.receiveRequest();
@@ -134,6 +141,8 @@ TEST_F(HTTPConnectionTest, FailsAnAttemptThatIsAnsweredWithAnythingElse) {
         {"Please log in", 200, "Not HRX or malformed HRX: Please log in"},
         {"Welcome" + CLIENT_READY, 200, "Not HRX or malformed HRX: Welcome"},
         {"", 302, "Security error message follows: [HTTP status 302]. Disconnecting..."},
+        {"Too large", 413, "u65 (CLIENT_HELLO) request failed. Security error message follows: [HTTP status 413]."},
+        {"", 500, "Security error message follows: [HTTP status 500]. Disconnecting..."},
         {"<U><M>u84</M></U>", 200, "Server terminated session before READY state was achieved."},
         {"<U><M>u85</M></U>", 200,
          "Client attempted to reestablish an expired session or establish an unknown session."},
@@ -154,6 +163,29 @@ TEST_F(HTTPConnectionTest, LogsABodyWithStrayPartsOnceAndWithoutItsSecrets) {
     EXPECT_THAT(notes, ElementsAre("hunter2"));
     EXPECT_EQ(takeLog(), "ERROR: [HTTP_CONNECTION] Received an invalid message. Not HRX or malformed HRX: "
                          "<V/><W/><U><M>u7</M><L><A>note</A><A>2</A><A></A><A></A><A></A></L></U>\n");
+}
+
+TEST_F(HTTPConnectionTest, AnErrorStatusEndsTheLinkAtOnceInsteadOfRetrying) {
+    const struct {
+        bool isOutgoing;
+        int status;
+        std::string line;
+    } cases[] = {
+        {false, 500, "Request for server update failed. Security error message follows: [HTTP status 500]."},
+        {true, 413, "Request for server update failed. Security error message follows: [HTTP status 413]."},
+    };
+    for (const auto& [isOutgoing, status, line] : cases) {
+        Request refused = connectHttp();
+        if (isOutgoing) {
+            sendNote("turn");
+            refused = peer.receiveRequest();
+        }
+        peer.respond(refused, "<html>No</html>", status);
+        ASSERT_TRUE(reaches(ConnectionState::NOT_CONNECTED)) << status;
+        EXPECT_TRUE(logs(line + " Disconnecting...")) << status;
+        EXPECT_THAT(takeEvents(), ElementsAre("CLIENT_KILL_CONNECT", "DISCONNECT")) << status;
+        EXPECT_TRUE(scheduler.isIdle()) << status;
+    }
 }
 
 TEST_F(HTTPConnectionTest, ABodyThatIsTooLongEndsTheLink) {
@@ -178,7 +210,7 @@ TEST_F(HTTPConnectionTest, DoesNotRetryOnceAListenerOfTheErrorHasDisconnected) {
     const Request poll = connectHttp();
     syndar.getLog().setLevel(Logger::ERROR);
     syndar.getLog().addEventListener(LogEvent::UPDATE, this, [this] { syndar.disconnect(); });
-    peer.respond(poll, "", 503);
+    cutOff(poll);
     EXPECT_TRUE(logs("Incoming request failed. Connection is closed, so no retry scheduled."));
     EXPECT_TRUE(scheduler.isIdle());
 }
