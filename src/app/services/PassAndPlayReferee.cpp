@@ -1,6 +1,7 @@
 #include "app/services/PassAndPlayReferee.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace tessaro {
@@ -9,6 +10,10 @@ PassAndPlayReferee::PassAndPlayReferee(PassAndPlayGameVO& record, Chance chance)
     : _record(record), _game(*record.gameVO), _chance(std::move(chance)) {}
 
 PassAndPlayReferee::Outcome PassAndPlayReferee::apply(MoveVO move) {
+    // A stored game is read back only with both racks, and a new one is dealt both; without them there is no turn.
+    if (!_game.playersRack || !_game.opponentRack) {
+        return Outcome::Refused;
+    }
     const std::string type = move.moveType;
     if (type == MoveVO::SWAP_JOKER || type == MoveVO::SWAP_JOKER_FOR_CARD_ON_BOARD) {
         return swapOnBoard(std::move(move));
@@ -29,11 +34,13 @@ PassAndPlayReferee::Outcome PassAndPlayReferee::apply(MoveVO move) {
 
 Turn PassAndPlayReferee::turn() const {
     const bool isFirstPlayer = _game.isMyTurn;
+    std::optional<CardList>& rack = isFirstPlayer ? _game.playersRack : _game.opponentRack;
+    assert(rack);
     return {
         .cardsOnBoard = _game.cardsOnBoard,
         .deck = _record.deck,
         .cardsLeftInBag = _game.cardsLeftInBag,
-        .rack = (isFirstPlayer ? _game.playersRack : _game.opponentRack).value(),
+        .rack = *rack,
         .score = isFirstPlayer ? _game.playersScore : _game.opponentScore,
         .cardsDealt = isFirstPlayer ? _record.cardsDealtToPlayer : _record.cardsDealtToPlayerOpponent,
     };
@@ -73,7 +80,7 @@ void PassAndPlayReferee::swapCards(MoveVO move) {
 }
 
 PassAndPlayReferee::Outcome PassAndPlayReferee::swapOnBoard(MoveVO move) {
-    if (orEmpty(move.cardsUsed).empty()) {
+    if (!move.cardsUsed || move.cardsUsed->empty()) {
         return Outcome::Refused;
     }
     CardVO& given = move.cardsUsed->front();

@@ -199,7 +199,7 @@ private:
     void placeLastMoveAtOnceIfPending();
     void closePanelsForUpdate(const GameVO& update);
     [[nodiscard]] bool isJokerSwap(const std::optional<MoveVO>& move) const;
-    [[nodiscard]] std::string mover() const;
+    [[nodiscard]] std::string mover(const MoveVO& move) const;
     [[nodiscard]] std::string turnLine() const;
 
     const ICardTextureFactory& _cardFactory;

@@ -191,8 +191,8 @@ void GamePage::applyLastMoveToBoard() {
     }
 }
 
-std::string GamePage::mover() const {
-    return mayMove() ? _lastMove->userName : std::string(Copy::END_TURN_PLAYER_YOU);
+std::string GamePage::mover(const MoveVO& move) const {
+    return mayMove() ? move.userName : std::string(Copy::END_TURN_PLAYER_YOU);
 }
 
 std::string GamePage::turnLine() const {
@@ -223,11 +223,11 @@ void GamePage::displayLastMove() {
         top = resigner + Copy::END_TURN_RESIGNED;
         bottom = Copy::GAME_OVER_PANEL_HEADER;
     } else if (type == MoveVO::PLAY) {
-        top = mover() + " " + Copy::END_TURN_PLAYED_CARDS;
+        top = mover(move) + " " + Copy::END_TURN_PLAYED_CARDS;
         hands = move.handsPlayed;
-        bottom = mover() + " scored " + platform::formatNumber(move.score) + " points";
+        bottom = mover(move) + " scored " + platform::formatNumber(move.score) + " points";
     } else if (type == MoveVO::SWAP_CARDS) {
-        top = mover() + " swapped " + platform::formatNumber(static_cast<double>(orEmpty(move.cardsUsed).size())) +
+        top = mover(move) + " swapped " + platform::formatNumber(static_cast<double>(orEmpty(move.cardsUsed).size())) +
               " cards";
         bottom = turnLine();
     } else if (type == MoveVO::PASS || type == MoveVO::SKIP) {
