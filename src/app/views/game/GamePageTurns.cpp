@@ -11,6 +11,7 @@
 #include "app/views/game/SwapCardsPanel.h"
 #include "app/views/panels/AutoTextPanel.h"
 #include "app/views/panels/ConfirmPanel.h"
+#include "app/vos/GameUpdateMerge.h"
 #include "platform/runtime/Numbers.h"
 
 namespace tessaro {
@@ -149,33 +150,7 @@ void GamePage::closePanelsForUpdate(const GameVO& update) {
 }
 
 void GamePage::updateGameStatusWith(const GameVO& game) {
-    GameVO& status = *_gameStatus;
-    status.gameState = game.gameState;
-    status.timeRemainingThisTurn = game.timeRemainingThisTurn;
-    status.isMyTurn = game.isMyTurn;
-    // The end of a game is seen when the update says so, whatever the model kept.
-    status.hasSeenEndOfGame = game.hasSeenEndOfGame;
-    if (game.cardsLeftInBag != -1) {
-        status.cardsLeftInBag = game.cardsLeftInBag;
-    }
-    if (!game.cardsOnBoard.empty()) {
-        status.cardsOnBoard = game.cardsOnBoard;
-    }
-    if (game.playersScore != 0) {
-        status.playersScore = game.playersScore;
-    }
-    if (game.opponentScore != 0) {
-        status.opponentScore = game.opponentScore;
-    }
-    if (game.playersRack) {
-        status.playersRack = game.playersRack;
-    }
-    if (game.opponentRack) {
-        status.opponentRack = game.opponentRack;
-    }
-    if (!game.opponentRank.empty()) {
-        status.opponentRank = game.opponentRank;
-    }
+    GameUpdateMerge::intoGameStatus(*_gameStatus, game);
 }
 
 void GamePage::applyLastMoveToBoard() {
