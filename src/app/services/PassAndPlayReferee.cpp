@@ -10,10 +10,6 @@ PassAndPlayReferee::PassAndPlayReferee(PassAndPlayGameVO& record, Chance chance)
     : _record(record), _game(*record.gameVO), _chance(std::move(chance)) {}
 
 PassAndPlayReferee::Outcome PassAndPlayReferee::apply(MoveVO move) {
-    // A stored game is read back only with both racks, and a new one is dealt both; without them there is no turn.
-    if (!_game.playersRack || !_game.opponentRack) {
-        return Outcome::Refused;
-    }
     const std::string type = move.moveType;
     if (type == MoveVO::SWAP_JOKER || type == MoveVO::SWAP_JOKER_FOR_CARD_ON_BOARD) {
         return swapOnBoard(std::move(move));
@@ -35,6 +31,7 @@ PassAndPlayReferee::Outcome PassAndPlayReferee::apply(MoveVO move) {
 Turn PassAndPlayReferee::turn() const {
     const bool isFirstPlayer = _game.isMyTurn;
     std::optional<CardList>& rack = isFirstPlayer ? _game.playersRack : _game.opponentRack;
+    // A stored game is read back only with both racks, and a new one is dealt both.
     assert(rack);
     return {
         .cardsOnBoard = _game.cardsOnBoard,
