@@ -168,7 +168,7 @@ bool GameService::referee(Game& game, AccountID player, const MoveVO& request) {
     if (game.state != State::Playing || !Referee(game, _chance).apply(account, request)) {
         return false;
     }
-    // The move that was made is the game's last.
+    // A move that the referee allows becomes the game's last.
     if (game.lastMove) {
         recordMove(account, *game.lastMove);
     }
