@@ -18,11 +18,11 @@ bool isName(Validator::Text value) {
 }  // namespace
 
 bool Validator::isValidResolvedRoomID(Text value) {
-    return isName(value) && !platform::contains(*value, Tokens::WILDCARD);
+    return value && isName(value) && !platform::contains(*value, Tokens::WILDCARD);
 }
 
 bool Validator::isValidRoomID(Text value) {
-    return isValidResolvedRoomID(value) && !platform::contains(*value, ".");
+    return value && isValidResolvedRoomID(value) && !platform::contains(*value, ".");
 }
 
 bool Validator::isValidRoomQualifier(Text value) {

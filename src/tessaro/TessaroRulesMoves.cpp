@@ -114,7 +114,11 @@ public:
 
 private:
     [[nodiscard]] const CardVO* boardCardAt(int x, int y) const {
-        return isOnGrid(x, y) && _board[y][x].cardInSpace ? &*_board[y][x].cardInSpace : nullptr;
+        if (!isOnGrid(x, y)) {
+            return nullptr;
+        }
+        const auto& card = _board[y][x].cardInSpace;
+        return card ? &*card : nullptr;
     }
 
     [[nodiscard]] const CardVO* cardAt(int x, int y) const {

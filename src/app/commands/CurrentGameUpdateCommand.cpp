@@ -2,6 +2,7 @@
 
 #include "app/events/LoadingStatusEvent.h"
 #include "app/modules/pagecontroller/PageEvent.h"
+#include "app/vos/GameUpdateMerge.h"
 
 namespace tessaro {
 
@@ -45,20 +46,8 @@ void CurrentGameUpdateCommand::mergeTurn(const GameUpdateEvent& event) {
         return;
     }
 
-    game.cardsLeftInBag = update.cardsLeftInBag;
-    game.isMyTurn = update.isMyTurn;
-    game.playersRack = update.playersRack;
-    game.timeRemainingThisTurn = update.timeRemainingThisTurn;
-    game.playerNumberOfPassesUntilAutoResign = update.playerNumberOfPassesUntilAutoResign;
+    GameUpdateMerge::intoCurrentGame(game, update, event.moveVO.has_value());
     _model.addCardsToBoard(update.cardsOnBoard);
-    if (event.moveVO) {
-        game.playersScore = update.playersScore;
-        game.opponentScore = update.opponentScore;
-        game.opponentRack = update.opponentRack;
-    } else {
-        game.opponentName = update.opponentName;
-        game.opponentRank = update.opponentRank;
-    }
     _model.setLastTurn(event.moveVO);
 }
 

@@ -36,7 +36,7 @@ void HandleUserStatsCommand::serveStats() {
 
 void HandleUserStatsCommand::keepStats(const UserStatsDataEvent& update) {
     // A gateway without a link answers with an empty record, which must replace nothing, not on the screen either.
-    if (update.statsVO.value_or(UserStatsVO{}) == UserStatsVO{}) {
+    if (!update.statsVO || *update.statsVO == UserStatsVO{}) {
         update.stopImmediatePropagation();
         return;
     }

@@ -39,13 +39,14 @@ void LoginToFacebookCommand::checkFriends() {
     if (_facebook.isDesktopService()) {
         _facebook.makeFakeData({});
     }
-    if (!_facebook.facebookUser()) {
+    const auto user = _facebook.facebookUser();
+    if (!user) {
         fail();
     } else if (!_facebook.facebookFriendsList()) {
         loadData();
     } else {
         dispatch(LoadingStatusEvent(LoadingStatusEvent::START));
-        _friendsCheck.run(this, [this, user = *_facebook.facebookUser()] { logInToServer(user); });
+        _friendsCheck.run(this, [this, user = *user] { logInToServer(user); });
     }
 }
 

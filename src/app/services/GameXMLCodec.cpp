@@ -345,10 +345,11 @@ std::string GameXMLCodec::parseCardVOsToXML(const CardList& cards) {
 std::optional<std::string> GameXMLCodec::parseMoveVOtoXML(const MoveVO& move) {
     std::string xml = "<?xml version='1.0' encoding='UTF-8'?><move type='" + move.moveType + "'";
     if (move.moveType == MoveVO::SWAP_JOKER || move.moveType == MoveVO::SWAP_JOKER_FOR_CARD_ON_BOARD) {
-        if (orEmpty(move.cardsUsed).empty()) {
+        const CardList& cards = orEmpty(move.cardsUsed);
+        if (cards.empty()) {
             return std::nullopt;
         }
-        const CardVO& card = move.cardsUsed->front();
+        const CardVO& card = cards.front();
         return xml + " x='" + std::to_string(card.x) + "' y='" + std::to_string(card.y) + "' />";
     }
     xml += ">";

@@ -1,6 +1,7 @@
 #include "app/services/PassAndPlayReferee.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace tessaro {
@@ -30,11 +31,14 @@ PassAndPlayReferee::Outcome PassAndPlayReferee::apply(MoveVO move) {
 
 Turn PassAndPlayReferee::turn() const {
     const bool isFirstPlayer = _game.isMyTurn;
+    std::optional<CardList>& rack = isFirstPlayer ? _game.playersRack : _game.opponentRack;
+    // A stored game is read back only with both racks, and a new one is dealt both.
+    assert(rack);
     return {
         .cardsOnBoard = _game.cardsOnBoard,
         .deck = _record.deck,
         .cardsLeftInBag = _game.cardsLeftInBag,
-        .rack = (isFirstPlayer ? _game.playersRack : _game.opponentRack).value(),
+        .rack = *rack,
         .score = isFirstPlayer ? _game.playersScore : _game.opponentScore,
         .cardsDealt = isFirstPlayer ? _record.cardsDealtToPlayer : _record.cardsDealtToPlayerOpponent,
         .opponentsCardsDealt = isFirstPlayer ? _record.cardsDealtToPlayerOpponent : _record.cardsDealtToPlayer,
@@ -78,7 +82,7 @@ PassAndPlayReferee::Outcome PassAndPlayReferee::swapCards(MoveVO move) {
 }
 
 PassAndPlayReferee::Outcome PassAndPlayReferee::swapOnBoard(MoveVO move) {
-    if (orEmpty(move.cardsUsed).empty()) {
+    if (!move.cardsUsed || move.cardsUsed->empty()) {
         return Outcome::Refused;
     }
     CardVO& given = move.cardsUsed->front();

@@ -77,6 +77,8 @@ private:
     std::vector<TexturePackingVO> _usedRectangles;
     std::vector<platform::Rectangle> _freeRectangles;
 
+    /// The running insert's list. It stays the caller's, who finds in it what found no room, so the packer does not
+    /// own it; the atlas builder keeps it beside the packer, and the two go together.
     std::vector<TexturePackingVO>* _tmpRects = nullptr;
     Method _tmpMethod = METHOD_RECT_BEST_AREA_FIT;
     platform::Timer _frameTick;

@@ -129,9 +129,10 @@ private:
     void onTouch(const TouchEvent& event);
     void onWheel(const WheelEvent& event);
     void beginGesture(const Touch& touch);
-    void followGesture(const Touch& touch);
-    void endGesture(const Touch& touch);
-    void beginDrag(const Touch& touch);
+    /// Both are given the gesture that is being followed.
+    void followGesture(Gesture& gesture, const Touch& touch);
+    void endGesture(const Gesture& gesture, const Touch& touch);
+    void beginDrag(Gesture& gesture, const Touch& touch);
     void fling(Axis& axis, double velocity);
     void countTap(const Touch& touch);
 

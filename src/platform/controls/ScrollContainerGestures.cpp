@@ -54,9 +54,11 @@ void ScrollContainer::onTouch(const TouchEvent& event) {
     _gesture->recentSteps.push_back(touch);
     std::erase_if(_gesture->recentSteps, [&](const Touch& step) { return touch.time - step.time > VELOCITY_WINDOW; });
     if (touch.phase == TouchPhase::Moved) {
-        followGesture(touch);
+        followGesture(*_gesture, touch);
     } else {
-        endGesture(touch);
+        const Gesture gesture = std::move(*_gesture);
+        _gesture.reset();
+        endGesture(gesture, touch);
     }
 }
 
@@ -79,16 +81,16 @@ void ScrollContainer::beginGesture(const Touch& touch) {
     const bool wasMoving = std::abs(_vertical.wayLeft()) > NEARLY_AT_REST * _themeScale;
     stopGliding();
     measure();
-    _gesture = Gesture{.recentSteps = {touch}};
+    Gesture& gesture = _gesture.emplace(Gesture{.recentSteps = {touch}});
 
     // A touch that catches a moving list is not meant for whichever button happens to be passing.
     if (wasMoving && !_isBoard) {
-        beginDrag(touch);
+        beginDrag(gesture, touch);
     }
 }
 
-void ScrollContainer::followGesture(const Touch& touch) {
-    if (!isDragging()) {
+void ScrollContainer::followGesture(Gesture& gesture, const Touch& touch) {
+    if (!gesture.grip) {
         const Point way = touch.position - touch.startPosition;
         const auto isPulled = [&](const Axis* axis) {
             return canScroll(*axis) && std::abs(way.*axis->coordinate) >= DRAG_THRESHOLD * _themeScale;
@@ -96,14 +98,15 @@ void ScrollContainer::followGesture(const Touch& touch) {
         if (std::ranges::any_of(axes(), isPulled)) {
             Touch before = touch;
             before.position = touch.previousPosition;
-            beginDrag(before);
+            beginDrag(gesture, before);
         }
     }
-    // Taking the touch over runs listeners, which may have stopped the scrolling.
-    if (!isDragging()) {
+    // Taking the touch over runs listeners, which may have stopped the scrolling and so ended the gesture.
+    if (!_gesture || !_gesture->grip) {
         return;
     }
-    const Point pulledTo = _gesture->grip->scrollPosition + _gesture->grip->touchPosition - touch.locationIn(*this);
+    const Gesture::Grip& grip = *_gesture->grip;
+    const Point pulledTo = grip.scrollPosition + grip.touchPosition - touch.locationIn(*this);
     for (Axis* axis : axes()) {
         if (canScroll(*axis)) {
             const double wanted = pulledTo.*axis->coordinate;
@@ -114,20 +117,19 @@ void ScrollContainer::followGesture(const Touch& touch) {
     showScrollBar();
 }
 
-void ScrollContainer::beginDrag(const Touch& touch) {
+void ScrollContainer::beginDrag(Gesture& gesture, const Touch& touch) {
     Point pulledTo;
     for (const Axis* axis : axes()) {
         const double held = std::clamp(axis->position, 0.0, axis->maximum);
         pulledTo.*axis->coordinate = held + (axis->position - held) / ELASTICITY;
     }
-    _gesture->grip = {pulledTo, touch.locationIn(*this)};
+    gesture.grip = Gesture::Grip{pulledTo, touch.locationIn(*this)};
     _lastTap.reset();
     stopGliding();
     Stage::current().takeOverTouch(*this);
 }
 
-void ScrollContainer::endGesture(const Touch& touch) {
-    const Gesture gesture = *std::exchange(_gesture, std::nullopt);
+void ScrollContainer::endGesture(const Gesture& gesture, const Touch& touch) {
     const bool isReleased = touch.phase == TouchPhase::Ended;
     const Point velocity = gesture.grip && isReleased ? velocityOf(gesture.recentSteps, *this) : Point{};
     for (Axis* axis : axes()) {

@@ -39,8 +39,8 @@ void collect(DrawItem item, std::vector<DrawItem>& items) {
         }
         return;
     }
-    if (sprite->clipRect()) {
-        item.clip = item.clip.intersected(onWholePixels(item.matrix.map(*sprite->clipRect())));
+    if (const auto& clip = sprite->clipRect()) {
+        item.clip = item.clip.intersected(onWholePixels(item.matrix.map(*clip)));
     }
     for (const auto& child : sprite->children()) {
         if (child->visible() && child->alpha() > 0) {

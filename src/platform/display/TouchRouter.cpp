@@ -12,13 +12,12 @@ void TouchRouter::begin(Point position) {
     for (auto* object = _stage.hitTest(position); object != nullptr && object != &_stage; object = object->parent()) {
         _way.push_back(sharedFrom(object));
     }
-    _touch = Touch{.position = position, .startPosition = position};
-    advance(TouchPhase::Began, position);
+    advance(_touch.emplace(Touch{.position = position, .startPosition = position}), TouchPhase::Began, position);
 }
 
 void TouchRouter::move(Point position) {
     if (_touch && position != _touch->position) {
-        advance(TouchPhase::Moved, position);
+        advance(*_touch, TouchPhase::Moved, position);
     }
 }
 
@@ -26,13 +25,13 @@ void TouchRouter::end(Point position) {
     // Listeners follow a drag by its moves, so the last stretch must be one too.
     move(position);
     if (_touch) {
-        advance(TouchPhase::Ended, position);
+        advance(*_touch, TouchPhase::Ended, position);
     }
 }
 
 void TouchRouter::cancel() {
     if (_touch) {
-        advance(TouchPhase::Cancelled, _touch->position);
+        advance(*_touch, TouchPhase::Cancelled, _touch->position);
     }
 }
 
@@ -41,7 +40,7 @@ void TouchRouter::handOver(const DisplayObject& container) {
     const auto place = std::ranges::find(way, &container, &std::shared_ptr<DisplayObject>::get);
     if (_touch && place != way.end()) {
         _way.assign(place, way.end());
-        cancelFor({way.begin(), place});
+        cancelFor({way.begin(), place}, *_touch);
     }
 }
 
@@ -51,7 +50,7 @@ void TouchRouter::turnWheel(Point position, Point distance) {
     }
 }
 
-void TouchRouter::advance(TouchPhase phase, Point position) {
+void TouchRouter::advance(Touch current, TouchPhase phase, Point position) {
     Way way;
     Way departed;
     for (auto& object : livingWay()) {
@@ -59,13 +58,13 @@ void TouchRouter::advance(TouchPhase phase, Point position) {
     }
     _way.assign(way.begin(), way.end());
 
-    Touch touch = *_touch;
+    Touch touch = current;
     touch.phase = phase;
     touch.previousPosition = std::exchange(touch.position, position);
     touch.time = _stage.scheduler().now();
     touch.target = way.empty() ? nullptr : way.front();
 
-    cancelFor(departed);
+    cancelFor(departed, current);
     const bool goesOn = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     _touch = goesOn ? std::optional(touch) : std::nullopt;
 
@@ -75,8 +74,8 @@ void TouchRouter::advance(TouchPhase phase, Point position) {
     }
 }
 
-void TouchRouter::cancelFor(const Way& objects) {
-    TouchEvent event(TouchEvent::TOUCH, *_touch);
+void TouchRouter::cancelFor(const Way& objects, const Touch& touch) {
+    TouchEvent event(TouchEvent::TOUCH, touch);
     event.touch.phase = TouchPhase::Cancelled;
     event.touch.previousPosition = event.touch.position;
     for (const auto& object : objects) {

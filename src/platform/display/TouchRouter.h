@@ -32,8 +32,9 @@ public:
 private:
     using Way = std::vector<std::shared_ptr<DisplayObject>>;
 
-    void advance(TouchPhase phase, Point position);
-    void cancelFor(const Way& objects);
+    /// Takes the touch in progress a step on; `current` is where it stands before the step.
+    void advance(Touch current, TouchPhase phase, Point position);
+    void cancelFor(const Way& objects, const Touch& touch);
     [[nodiscard]] Way livingWay() const;
 
     Stage& _stage;

@@ -58,8 +58,8 @@ void Scheduler::runDueCalls() {
     while (!_calls.empty() && _calls.begin()->first <= time) {
         auto entry = _calls.extract(_calls.begin());
         const auto& call = due.emplace_back(entry.mapped());
-        if (call->interval && call->owner.isAlive()) {
-            entry.key() = nextTick(entry.key(), *call->interval, time);
+        if (const auto& interval = call->interval; interval && call->owner.isAlive()) {
+            entry.key() = nextTick(entry.key(), *interval, time);
             _calls.insert(std::move(entry));
         }
     }

@@ -79,7 +79,12 @@ GameService::Outcome GameService::move(AccountID player, GameID id, const MoveVO
 
 GameService::Outcome GameService::skipOverdueTurn(GameID id) {
     Transaction transaction(_database);
-    Game game = _games.find(id).value();
+    auto found = _games.find(id);
+    // A game that is gone has no clock left to keep.
+    if (!found) {
+        return {Game{.id = id}, false};
+    }
+    Game game = std::move(*found);
     const bool isOverdue = game.deadline && *game.deadline <= _scheduler.now();
     if (isOverdue) {
         Referee(game, _chance).skip(_accounts.get(game.mover));
@@ -163,7 +168,10 @@ bool GameService::referee(Game& game, AccountID player, const MoveVO& request) {
     if (game.state != State::Playing || !Referee(game, _chance).apply(account, request)) {
         return false;
     }
-    recordMove(account, *game.lastMove);
+    // A move that the referee allows becomes the game's last.
+    if (game.lastMove) {
+        recordMove(account, *game.lastMove);
+    }
     _accounts.save(account);
     beginTurnOrSettle(game);
     return true;

@@ -152,7 +152,7 @@ Turn Referee::turn() {
 }
 
 std::optional<int> finalTotalOf(const Game& game, AccountID player) {
-    if (game.lastMove.value().moveType == MoveVO::RESIGN && player != game.mover) {
+    if (game.lastMove && game.lastMove->moveType == MoveVO::RESIGN && player != game.mover) {
         return std::nullopt;
     }
     const Seat& seat = game.seatOf(player);

@@ -38,7 +38,7 @@ void recordResult(Account& player, const Game& game, Day today) {
         player.coins += stake;
     }
 
-    if (total > 0) {
+    if (total && *total > 0) {
         figures.bestScore = std::max(figures.bestScore, *total);
         figures.addExperience(isCompetitive(game.mode) ? *total : 0, today);
     }

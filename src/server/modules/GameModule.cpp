@@ -62,24 +62,25 @@ GameModule::GameModule(Switchboard& switchboard, Scheduler& scheduler, GameServi
 
 void GameModule::handleRoomMessage(Client& client, const Frame& frame) {
     const ModuleMessage message(frame);
-    if (!client.isIn(gameOfRoom(message.target()))) {
+    const auto room = gameOfRoom(message.target());
+    if (!room || !client.isIn(room)) {
         client.note("ignored " + message.name() + " from outside the room");
     } else if (message.name() == "CANCEL") {
         dismiss(client, message.target(), Dismissal::WaitingOnly);
-    } else if (!_games.exists(*client.room())) {
+    } else if (!_games.exists(*room)) {
         client.note("ignored " + message.name() + " for a game that was cancelled");
     } else if (message.name() == "MSG_TURN") {
-        takeTurn(client, message);
+        takeTurn(client, *room, message);
     } else if (message.name() == "MSG_CHAT") {
-        say(client, message);
+        say(client, *room, message);
     } else {
         client.note("ignored the room message " + message.name());
     }
 }
 
-void GameModule::takeTurn(const Client& client, const ModuleMessage& message) {
+void GameModule::takeTurn(const Client& client, GameID room, const ModuleMessage& message) {
     const auto [game, isMade] =
-        _service.move(client.account(), *client.room(), readMove(message.value("type"), message.value("data")));
+        _service.move(client.account(), room, readMove(message.value("type"), message.value("data")));
     if (isMade) {
         announce(game, News::Move);
     } else if (game.state != Game::State::Over) {
@@ -88,8 +89,12 @@ void GameModule::takeTurn(const Client& client, const ModuleMessage& message) {
     }
 }
 
-void GameModule::say(const Client& client, const ModuleMessage& message) {
-    const Game game = _games.find(*client.room()).value();
+void GameModule::say(const Client& client, GameID room, const ModuleMessage& message) {
+    const auto found = _games.find(room);
+    if (!found) {
+        return;
+    }
+    const Game& game = *found;
     const Client* const opponent = _switchboard.clientIn(game.id, game.opponentOf(client.account()).account);
     ChatLine line{.sender = client.account(),
                   .text = std::string(firstCharacters(message.value("text"), MAXIMUM_CHAT_LINE_LENGTH)),

@@ -38,8 +38,9 @@ private:
 
     // Inside its room: GameModule.cpp.
     void handleRoomMessage(Client& client, const Frame& frame);
-    void takeTurn(const Client& client, const ModuleMessage& message);
-    void say(const Client& client, const ModuleMessage& message);
+    /// The client is in the game's room.
+    void takeTurn(const Client& client, GameID room, const ModuleMessage& message);
+    void say(const Client& client, GameID room, const ModuleMessage& message);
     void setClock(const Game& game);
     void checkClockAfter(GameID id, Duration delay);
 

@@ -192,14 +192,15 @@ public:
         : Stream(std::move(socket)), _scheduler(scheduler), _handler(handler) {}
 
     void start() {
-        _parser.emplace();
-        _parser->body_limit(HttpRequest::MAXIMUM_BODY_SIZE);
+        auto& parser = _parser.emplace();
+        parser.body_limit(HttpRequest::MAXIMUM_BODY_SIZE);
         shutAfter(HTTP_REQUEST_TIMEOUT);
-        parse();
+        parse(parser);
     }
 
 private:
     enum class Afterwards { NextRequest, Close, Discard };
+    using Parser = http::request_parser<http::string_body>;
 
     void shutAfter(Duration delay) {
         _deadline = _scheduler.after(delay, [this] { shut(); });
@@ -211,27 +212,29 @@ private:
             return;
         }
         _unparsed += bytes;
-        parse();
+        // Reading starts only once a request has its parser.
+        if (_parser) {
+            parse(*_parser);
+        }
     }
 
-    void parse() {
+    void parse(Parser& parser) {
         error_code error;
-        while (!error && !_unparsed.empty() && !_parser->is_done()) {
-            _unparsed.erase(0, _parser->put(asio::buffer(_unparsed), error));
+        while (!error && !_unparsed.empty() && !parser.is_done()) {
+            _unparsed.erase(0, parser.put(asio::buffer(_unparsed), error));
         }
         if (error == http::error::body_limit || _unparsed.size() > Link::MAXIMUM_FRAME_SIZE) {
             refuse(HttpResponse::Status::TooLarge);
         } else if (error && error != http::error::need_more) {
             refuse(HttpResponse::Status::BadRequest);
-        } else if (_parser->is_done()) {
-            dispatch();
+        } else if (parser.is_done()) {
+            dispatch(parser.get());
         } else {
             read();
         }
     }
 
-    void dispatch() {
-        auto& request = _parser->get();
+    void dispatch(http::request<http::string_body>& request) {
         const std::string_view target = request.target();
         _afterwards = request.keep_alive() ? Afterwards::NextRequest : Afterwards::Close;
         shutAfter(HTTP_REQUEST_TIMEOUT);
@@ -267,7 +270,7 @@ private:
 
     Scheduler& _scheduler;
     HttpHandler& _handler;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<Parser> _parser;
     std::string _unparsed;
     Afterwards _afterwards = Afterwards::NextRequest;
     Timer _deadline;

@@ -2,6 +2,10 @@
 
 #include "server/storage/Database.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace tessaro::server {
 
 namespace {
@@ -103,7 +107,11 @@ void AccountStore::setPushToken(AccountID id, std::string_view token, std::strin
 }
 
 Account AccountStore::get(AccountID id) const {
-    return firstAccountOf(_database.query("SELECT * FROM accounts WHERE id = ?", id)).value();
+    auto account = firstAccountOf(_database.query("SELECT * FROM accounts WHERE id = ?", id));
+    if (!account) {
+        throw std::runtime_error("no account has the id " + std::to_string(id));
+    }
+    return std::move(*account);
 }
 
 std::optional<Account> AccountStore::findByUserID(std::string_view userID) const {

@@ -4,6 +4,8 @@
 #include "tessaro/Turn.h"
 #include "tessaro/vo/TextFields.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace tessaro::server {
@@ -94,7 +96,12 @@ std::optional<MoveVO> readMove(Query& row) {
 Game readGame(Query& row) {
     Game game;
     row.read(game.id);
-    game.mode = modeNamed(row.text()).value();
+    const std::string modeName = row.text();
+    const auto mode = modeNamed(modeName);
+    if (!mode) {
+        throw std::runtime_error("game " + std::to_string(game.id) + " is of the unknown mode " + modeName);
+    }
+    game.mode = *mode;
     row.read(game.invitation, game.state);
     game.deck = cardsFrom(row.text());
     game.cardsOnBoard = cardsFrom(row.text());
@@ -181,7 +188,10 @@ std::vector<Game> GameStore::withRunningClock() const {
 std::vector<Game> GameStore::gamesOf(Query ids) const {
     std::vector<Game> games;
     while (ids.next()) {
-        games.push_back(find(ids.integer()).value());
+        // The ids come from the same database; a game that is no longer there is left out.
+        if (auto game = find(ids.integer())) {
+            games.push_back(std::move(*game));
+        }
     }
     return games;
 }

@@ -27,13 +27,14 @@ Logger::Logger(const platform::Scheduler& clock, std::size_t historyLength)
     : _clock(clock), _historyLength(historyLength) {}
 
 void Logger::setLevel(std::optional<std::string_view> name) {
-    const auto* const found = std::ranges::find(LOG_LEVELS, platform::toUpper(name.value_or("")));
+    const std::string_view level = name.value_or("");
+    const auto* const found = std::ranges::find(LOG_LEVELS, platform::toUpper(level));
     if (found == LOG_LEVELS.end()) {
         warn("Invalid log level specified: ", name);
         return;
     }
     _logLevel = static_cast<Level>(found - LOG_LEVELS.begin());
-    dispatchEvent(LogEvent(LogEvent::LEVEL_CHANGE, std::nullopt, std::string(*name), std::nullopt));
+    dispatchEvent(LogEvent(LogEvent::LEVEL_CHANGE, std::nullopt, std::string(level), std::nullopt));
 }
 
 void Logger::addSuppressionTerm(std::string_view term) {

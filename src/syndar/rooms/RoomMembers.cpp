@@ -199,15 +199,16 @@ void Room::synchronizeMembers(Members& members, const std::vector<ClientManifest
     const auto formerIDs = members.clients.getAllIDs();
     std::set<std::string> listedIDs;
     for (auto entry = manifests.rbegin(); entry != manifests.rend() && !isDisposed(); ++entry) {
-        if (!entry->clientID) {
+        const ClientManifest& manifest = *entry;
+        if (!manifest.clientID) {
             _syndar.warn(*this, " Ignored an ", members.role.noun, " without a client ID.");
             continue;
         }
-        listedIDs.insert(*entry->clientID);
+        listedIDs.insert(*manifest.clientID);
         const auto client =
-            _syndar->getClientManager().requestClientWithAccount(*entry->clientID, entry->userID.value_or(""));
+            _syndar->getClientManager().requestClientWithAccount(*manifest.clientID, manifest.userID.value_or(""));
         if (!client->isSelf()) {
-            client->synchronize(*entry);
+            client->synchronize(manifest);
         }
         addMember(members, client);
     }

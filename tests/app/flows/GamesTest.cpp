@@ -105,8 +105,12 @@ TEST_F(GamesTest, ATurnIsMergedIntoTheOpenGame) {
               std::tuple("game1", 79, true, 4, "Bob"));
     EXPECT_EQ(model().lastTurn(), pass);
 
+    // Without a move the current game keeps no score, but the game page takes one that is not 0.
+    update.playersScore = 12;
+    update.opponentScore = 0;
     server().reportTurn(update);
     EXPECT_EQ(game.opponentName, "Carol");
+    EXPECT_EQ(std::tuple(game.playersScore, game.opponentScore), std::tuple(12, 4));
     EXPECT_EQ(model().lastTurn(), std::nullopt);
 
     server().openGame(onlineGame("game2"));

@@ -52,6 +52,16 @@ TEST_F(LocalStoreTest, SetsEveryUnreadableFileAside) {
     EXPECT_THAT(traces.text(), testing::HasSubstr("Could not read"));
 }
 
+TEST_F(LocalStoreTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
+    // Its name set aside would pass the limit of 255 bytes, while the temporary name of a write would not.
+    file = folder.path() / (std::string(240, 'x') + ".json");
+    support::writeFile(file, "{\"field\": [1, 2");
+
+    EXPECT_FALSE(save(1));
+    EXPECT_EQ(support::readFile(file), "{\"field\": [1, 2");
+    EXPECT_THAT(traces.text(), testing::HasSubstr("Not writing over the unreadable"));
+}
+
 TEST_F(LocalStoreTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     ASSERT_TRUE(save("old"));
 

@@ -67,11 +67,6 @@ public:
         int y = CardVO::OFF_BOARD;
     };
 
-    struct Devices {
-        bool is3GS = false;
-        bool isTallScreen = false;
-    };
-
     /// The grid and the game are the current game's own, which the page reads and writes. The factories outlive it.
     GamePage(const ICardTextureFactory& cardFactory, const ISlateTextureFactory& slateFactory,
              const IUITextureFactory& uiFactory, double scaleFactor, int stageWidth, int stageHeight,
@@ -199,7 +194,7 @@ private:
     void placeLastMoveAtOnceIfPending();
     void closePanelsForUpdate(const GameVO& update);
     [[nodiscard]] bool isJokerSwap(const std::optional<MoveVO>& move) const;
-    [[nodiscard]] std::string mover() const;
+    [[nodiscard]] std::string mover(const MoveVO& move) const;
     [[nodiscard]] std::string turnLine() const;
 
     const ICardTextureFactory& _cardFactory;

@@ -93,8 +93,8 @@ void GamePage::handleCardDroppedOnBoard(const CardDragEvent& event) {
         return;
     }
     if (_activity == Activity::SwapMode) {
-        if (_swapCardPanel->addCard(card, _rackSection->cardsOfRackScaleFactor())) {
-            _currentlyLaidCards.push_back(*_swapCardPanel->lastCard());
+        if (auto taken = _swapCardPanel->addCard(card, _rackSection->cardsOfRackScaleFactor())) {
+            _currentlyLaidCards.push_back(std::move(*taken));
             card->setVisible(false);
             card->setDraggable(false);
             return;

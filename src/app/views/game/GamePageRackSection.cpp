@@ -202,7 +202,8 @@ void GamePageRackSection::changePlaces(std::size_t draggedSlot, std::size_t pass
 }
 
 void GamePageRackSection::drop(const CardDragEvent& event) {
-    if (event.touch->phase == platform::TouchPhase::Ended) {
+    // A drag that ends with no finger lifted, as when it is given up, only goes home.
+    if (event.touch && event.touch->phase == platform::TouchPhase::Ended) {
         if (!_cardSortingBounds.contains(event.card->position())) {
             return;
         }

@@ -11,6 +11,7 @@
 #include "app/views/game/SwapCardsPanel.h"
 #include "app/views/panels/AutoTextPanel.h"
 #include "app/views/panels/ConfirmPanel.h"
+#include "app/vos/GameUpdateMerge.h"
 #include "platform/runtime/Numbers.h"
 
 namespace tessaro {
@@ -149,33 +150,7 @@ void GamePage::closePanelsForUpdate(const GameVO& update) {
 }
 
 void GamePage::updateGameStatusWith(const GameVO& game) {
-    GameVO& status = *_gameStatus;
-    status.gameState = game.gameState;
-    status.timeRemainingThisTurn = game.timeRemainingThisTurn;
-    status.isMyTurn = game.isMyTurn;
-    // The end of a game is seen when the update says so, whatever the model kept.
-    status.hasSeenEndOfGame = game.hasSeenEndOfGame;
-    if (game.cardsLeftInBag != -1) {
-        status.cardsLeftInBag = game.cardsLeftInBag;
-    }
-    if (!game.cardsOnBoard.empty()) {
-        status.cardsOnBoard = game.cardsOnBoard;
-    }
-    if (game.playersScore != 0) {
-        status.playersScore = game.playersScore;
-    }
-    if (game.opponentScore != 0) {
-        status.opponentScore = game.opponentScore;
-    }
-    if (game.playersRack) {
-        status.playersRack = game.playersRack;
-    }
-    if (game.opponentRack) {
-        status.opponentRack = game.opponentRack;
-    }
-    if (!game.opponentRank.empty()) {
-        status.opponentRank = game.opponentRank;
-    }
+    GameUpdateMerge::intoGameStatus(*_gameStatus, game);
 }
 
 void GamePage::applyLastMoveToBoard() {
@@ -191,8 +166,8 @@ void GamePage::applyLastMoveToBoard() {
     }
 }
 
-std::string GamePage::mover() const {
-    return mayMove() ? _lastMove->userName : std::string(Copy::END_TURN_PLAYER_YOU);
+std::string GamePage::mover(const MoveVO& move) const {
+    return mayMove() ? move.userName : std::string(Copy::END_TURN_PLAYER_YOU);
 }
 
 std::string GamePage::turnLine() const {
@@ -223,11 +198,11 @@ void GamePage::displayLastMove() {
         top = resigner + Copy::END_TURN_RESIGNED;
         bottom = Copy::GAME_OVER_PANEL_HEADER;
     } else if (type == MoveVO::PLAY) {
-        top = mover() + " " + Copy::END_TURN_PLAYED_CARDS;
+        top = mover(move) + " " + Copy::END_TURN_PLAYED_CARDS;
         hands = move.handsPlayed;
-        bottom = mover() + " scored " + platform::formatNumber(move.score) + " points";
+        bottom = mover(move) + " scored " + platform::formatNumber(move.score) + " points";
     } else if (type == MoveVO::SWAP_CARDS) {
-        top = mover() + " swapped " + platform::formatNumber(static_cast<double>(orEmpty(move.cardsUsed).size())) +
+        top = mover(move) + " swapped " + platform::formatNumber(static_cast<double>(orEmpty(move.cardsUsed).size())) +
               " cards";
         bottom = turnLine();
     } else if (type == MoveVO::PASS || type == MoveVO::SKIP) {

@@ -66,14 +66,14 @@ void SwapCardsPanel::dispose() {
     BasePanel::dispose();
 }
 
-bool SwapCardsPanel::addCard(const std::shared_ptr<Card>& card, double rackScale) {
+std::optional<CardVO> SwapCardsPanel::addCard(const std::shared_ptr<Card>& card, double rackScale) {
     const platform::Point dropPoint = globalToLocal(card->localToGlobal({}));
     if (card->isJoker() || !activeArea().contains(dropPoint) || _chosen.size() == _slots.size()) {
-        return false;
+        return std::nullopt;
     }
     const Slot& slot = _slots[_chosen.size()];
-    _lastCard = card->toCardVO();
-    _chosen.push_back({*_lastCard, card});
+    CardVO taken = card->toCardVO();
+    _chosen.push_back({taken, card});
     refreshFaces();
 
     const platform::Point rest =
@@ -81,7 +81,7 @@ bool SwapCardsPanel::addCard(const std::shared_ptr<Card>& card, double rackScale
     slot.face->setPosition(dropPoint);
     slot.face->setScale(1);
     slot.face->tween(CardVO::ANIMATION_TIME, {.x = rest.x, .y = rest.y, .scaleX = rackScale, .scaleY = rackScale});
-    return true;
+    return taken;
 }
 
 void SwapCardsPanel::clear() {

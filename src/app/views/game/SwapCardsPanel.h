@@ -34,14 +34,11 @@ public:
     void dismiss(bool remove = true) override;
     void dispose() override;
 
-    /// Takes a rack card that has just been dropped into the next slot, where it is shown at `rackScale`. False for a
-    /// joker, for a card whose centre lies outside the box, and when all slots are filled. Hiding `card`, or sending it
-    /// home, is left to the caller.
-    bool addCard(const std::shared_ptr<Card>& card, double rackScale);
+    /// Takes a rack card that has just been dropped into the next slot, where it is shown at `rackScale`, and returns
+    /// its record. None for a joker, for a card whose centre lies outside the box, and when all slots are filled.
+    /// Hiding `card`, or sending it home, is left to the caller.
+    std::optional<CardVO> addCard(const std::shared_ptr<Card>& card, double rackScale);
     void clear();
-
-    /// The record of the card accepted last.
-    [[nodiscard]] const std::optional<CardVO>& lastCard() const { return _lastCard; }
 
     /// The rack card taken out last. It has been moved to its slot, so that it can fly home from there.
     [[nodiscard]] const std::shared_ptr<Card>& cancelledCard() const { return _cancelledCard; }
@@ -68,7 +65,6 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<Choice> _chosen;
-    std::optional<CardVO> _lastCard;
     std::shared_ptr<Card> _cancelledCard;
 };
 

@@ -50,13 +50,17 @@ struct SwapCards : CardPanel {
             const auto card = rack->addNew<Card>(cardFactory(), record, CardSize::Large);
             card->setPosition(rack->globalToLocal(where));
             card->setVisible(false);
-            taken += panel->addCard(card, 1) ? 1 : 0;
+            if (auto record = panel->addCard(card, 1)) {
+                lastTaken = std::move(record);
+                ++taken;
+            }
         }
         settle();
         return taken;
     }
 
     std::shared_ptr<platform::Sprite> rack = show<platform::Sprite>();
+    std::optional<CardVO> lastTaken;
     std::shared_ptr<SwapCardsPanel> panel =
         show<SwapCardsPanel>(scale(), stageWidth(), stageHeight(), uiFactory(), cardFactory(), false);
 };
@@ -66,8 +70,9 @@ TEST_F(SwapCards, RefusesJokersDropsOutsideAndAnEighthCard) {
     EXPECT_EQ(drop("7H", {320, 200}), 0);
     EXPECT_EQ(drop("2H 3H 4H 5H 6H 7H 8H 9H"), 7);
     EXPECT_EQ(facesIn(*panel), "2H 3H 4H 5H 6H 7H 8H");
-    EXPECT_EQ(support::textOf(*panel->lastCard()), "8H");
-    EXPECT_NE(rack->getChildByName(panel->lastCard()->name), nullptr);
+    ASSERT_TRUE(lastTaken);
+    EXPECT_EQ(support::textOf(*lastTaken), "8H");
+    EXPECT_NE(rack->getChildByName(lastTaken->name), nullptr);
 }
 
 TEST_F(SwapCards, ATouchTakesACardBackAndTheRestCloseUp) {

@@ -150,6 +150,17 @@ TEST_F(RackTest, ACancelledDragGoesHome) {
     settle();
     EXPECT_THAT(dropsHeard, testing::IsEmpty());
     EXPECT_TRUE(isAtRest());
+
+    // A drag may also end with no touch to tell of.
+    const auto card = rack->currentCards()[2];
+    press(onStage(homes[2]));
+    moveTo({300, 100});
+    card->abandonDrag();
+    card->bubbleEvent(CardDragEvent(CardDragEvent::STOPPED_DRAGGING, card));
+    release();
+    settle();
+    EXPECT_THAT(dropsHeard, testing::IsEmpty());
+    EXPECT_TRUE(isAtRest());
 }
 
 TEST_F(RackTest, RecallSendsTheCardsAwayHomeOneAfterAnother) {

@@ -62,7 +62,7 @@ MoveVO moveOf(std::string_view type, std::string_view laid = "", std::string_vie
 }
 
 struct GamePageTest : testing::Test, support::GamePageFixture {
-    /// What the stage shows less the header, the footer and the rack.
+    /// Whether an alert with this text is on the stage.
     bool alerts(std::string_view text) const {
         const auto shown = findAll<AlertMessagePanel>();
         return std::ranges::any_of(shown, [&](const auto& alert) { return alert->text() == text; });
