@@ -19,7 +19,8 @@ struct Turn {
     void play(MoveVO& move) const;
 
     /// Puts those of `cards` that the rack holds, jokers aside, under the deck, deals as many and shuffles the deck.
-    /// False, with nothing changed, if the bag holds fewer cards than are named: the rack would get its own back.
+    /// False, with nothing changed, if the bag counts fewer cards than are named. A deck shorter than the swap, while
+    /// jokers are still due, hands some of the named cards back.
     [[nodiscard]] bool swapCards(std::span<const CardVO> cards, const Chance& chance) const;
 
     /// Takes the joker on a cell in exchange for the rack's card that it stands for. Returns the card as it now lies;

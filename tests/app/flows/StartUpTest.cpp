@@ -108,6 +108,25 @@ TEST_F(StartUpTest, TheBackKeyDoesNotLeadPastMaintenanceThatEndedAnOfflineGame) 
     EXPECT_THAT(visibleTexts(), UnorderedElementsAre("Back at noon", Copy::BUTTON_TEXT_RECONNECT));
 }
 
+TEST_F(StartUpTest, AReturnThatFindsTheServerUpGoesOnlineFromTheOfflineHomePage) {
+    startOffline();
+    minimise();
+    restore();
+    EXPECT_TRUE(showsDial());
+    answerConfig(MaintenanceEvent::SERVER_IS_OK);
+    settle();
+    EXPECT_TRUE(isOnlineServiceBound());
+    EXPECT_THAT(server().callsTo("connect"), SizeIs(1));
+
+    server().establishLink();
+    EXPECT_TRUE(get<IConnectionStateModel>().isConnected());
+    EXPECT_THAT(server().callsTo("loginWithEmailAddress"), SizeIs(1));
+
+    minimise();
+    restore();
+    EXPECT_EQ(configRequests(), 2) << "once the server has been found up, it is not asked again";
+}
+
 TEST_F(StartUpTest, WithoutANetworkAStrangerCanOnlyReconnect) {
     launch();
     answerConfig(MaintenanceEvent::NO_INTERNET);
