@@ -33,6 +33,12 @@ void Client::note(const std::string& text) {
     }
 }
 
+void Client::noteOnce(const std::string& text) {
+    if (_notedOnce.insert(text).second) {
+        note(text);
+    }
+}
+
 void Client::logIn(const Account& account, Day today) {
     _account = account.id;
     _userID = account.userID;

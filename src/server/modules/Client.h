@@ -4,6 +4,7 @@
 #include "server/wire/AccountWire.h"
 
 #include <memory>
+#include <set>
 
 namespace tessaro::server {
 
@@ -24,6 +25,9 @@ public:
 
     /// Logs something that this client did. After a number of lines the rest are dropped.
     void note(const std::string& text);
+
+    /// The same, but only the first time that this client is noted for `text`.
+    void noteOnce(const std::string& text);
 
     /// `NOBODY` unless logged in.
     [[nodiscard]] AccountID account() const { return _account; }
@@ -54,6 +58,7 @@ private:
     Attributes _attributes;
     std::optional<GameID> _room;
     int _noteCount = 0;
+    std::set<std::string, std::less<>> _notedOnce;
 
     /// Each running job holds a copy.
     std::shared_ptr<void> _jobTicket = std::make_shared<char>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/games/ChatRate.h"
 #include "server/games/Game.h"
 #include "server/wire/GameWire.h"
 
@@ -39,7 +40,7 @@ private:
     // Inside its room: GameModule.cpp.
     void handleRoomMessage(Client& client, const Frame& frame);
     void takeTurn(const Client& client, const ModuleMessage& message);
-    void say(const Client& client, const ModuleMessage& message);
+    void say(Client& client, const ModuleMessage& message);
     void setClock(const Game& game);
     void checkClockAfter(GameID id, Duration delay);
 
@@ -55,6 +56,7 @@ private:
     const AccountStore& _accounts;
     GameStore& _games;
     ChatStore& _chat;
+    ChatRate _chatRate;
     std::map<GameID, Timer> _clocks;
 };
 
