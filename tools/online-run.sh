@@ -228,22 +228,24 @@ drag() {
 cell_x() { echo $((48 + 34 * $1)); }
 cell_y() { echo $((119 + 38 * $1)); }
 
+# Types into the text field across the screen at height Y, and waits to see the letters.
+fill_in() {
+    local player=$1 y=$2 text=$3 what=$4
+    click "$player" 320 "$y"
+    type_text "$player" "$text"
+    see "$player" "$what typed" "text:60-580,$y"
+}
+
 sign_up() {
     local player=$1 address=$2 name=$3 password=$4
     see "$player" "the login page" 320,745,ivory 320,860,ivory 60,400,navy 320,650,felt
     click "$player" 320 745
     see "$player" "the address panel" 320,463,ivory 80,603,ivory 60,400,navy
-    click "$player" 320 463
-    type_text "$player" "$address"
-    see "$player" "the address typed" text:60-580,463
+    fill_in "$player" 463 "$address" "the address"
     click "$player" 185 603
     see "$player" "the new account panel" 320,373,ivory 320,491,ivory 80,680,ivory 60,600,navy
-    click "$player" 320 373
-    type_text "$player" "$name"
-    see "$player" "the name typed" text:60-580,373
-    click "$player" 320 491
-    type_text "$player" "$password"
-    see "$player" "the password typed" text:60-580,491
+    fill_in "$player" 373 "$name" "the name"
+    fill_in "$player" 491 "$password" "the password"
     click "$player" 185 670
     see "$player" "the home page" 100,467,ivory 100,575,ivory 100,330,navy
 }
@@ -256,9 +258,7 @@ invite_by_address() {
     see "$player" "the friendly game's terms" 200,762,friendly 200,866,friendly
     click "$player" 320 762
     see "$player" "the panel for the opponent's address" 320,482,ivory 90,575,ivory 60,400,navy
-    click "$player" 320 482
-    type_text "$player" "$address"
-    see "$player" "the opponent's address typed" text:60-580,482
+    fill_in "$player" 482 "$address" "the opponent's address"
     click "$player" 185 587
 }
 
