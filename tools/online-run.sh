@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the opening of a ranked game between two real windows, with the mouse and the keyboard: two new players make
-# their accounts and meet, each lays a card and sends a chat line, the second resigns, and both find the finished game
-# on their home pages. Each step waits until the screen shows what it expects; one that does not within the time
+# Plays the opening of a friendly game between two real windows, with the mouse and the keyboard: two new players make
+# their accounts, the first invites the second by e-mail address, he opens the invitation from his home page, each lays
+# a card and sends a chat line, the second resigns, and both find the finished game on their home pages. Each step waits until the screen shows what it expects; one that does not within the time
 # allowed stops the run, and its screenshots and logs are kept.
 #
 #   tools/online-run.sh BIN_FOLDER
@@ -121,7 +121,7 @@ declare -A colour=(
     [ivory]="248 241 224 24"
     [navy]="26 42 72 10"
     [felt]="38 110 150 30"
-    [ranked]="60 152 56 24"
+    [friendly]="48 146 192 24"
     [gold]="228 169 58 30"
     [turn]="45 108 154 20"
     [mine]="36 120 168 24"
@@ -228,33 +228,38 @@ drag() {
 cell_x() { echo $((48 + 34 * $1)); }
 cell_y() { echo $((119 + 38 * $1)); }
 
+# Types into the text field across the screen at height Y, and waits to see the letters.
+fill_in() {
+    local player=$1 y=$2 text=$3 what=$4
+    click "$player" 320 "$y"
+    type_text "$player" "$text"
+    see "$player" "$what typed" "text:60-580,$y"
+}
+
 sign_up() {
     local player=$1 address=$2 name=$3 password=$4
     see "$player" "the login page" 320,745,ivory 320,860,ivory 60,400,navy 320,650,felt
     click "$player" 320 745
     see "$player" "the address panel" 320,463,ivory 80,603,ivory 60,400,navy
-    click "$player" 320 463
-    type_text "$player" "$address"
-    see "$player" "the address typed" text:60-580,463
+    fill_in "$player" 463 "$address" "the address"
     click "$player" 185 603
     see "$player" "the new account panel" 320,373,ivory 320,491,ivory 80,680,ivory 60,600,navy
-    click "$player" 320 373
-    type_text "$player" "$name"
-    see "$player" "the name typed" text:60-580,373
-    click "$player" 320 491
-    type_text "$player" "$password"
-    see "$player" "the password typed" text:60-580,491
+    fill_in "$player" 373 "$name" "the name"
+    fill_in "$player" 491 "$password" "the password"
     click "$player" 185 670
     see "$player" "the home page" 100,467,ivory 100,575,ivory 100,330,navy
 }
 
-ask_for_ranked_game() {
-    local player=$1
+invite_by_address() {
+    local player=$1 address=$2
     click "$player" 320 467
-    see "$player" "the kinds of game" 200,587,ranked 320,760,felt
-    click "$player" 320 587
-    see "$player" "the ranked game's terms" 200,412,ranked 185,880,ranked
-    click "$player" 320 880
+    see "$player" "the kinds of game" 200,482,friendly 320,760,felt
+    click "$player" 320 482
+    see "$player" "the friendly game's terms" 200,762,friendly 200,866,friendly
+    click "$player" 320 762
+    see "$player" "the panel for the opponent's address" 320,482,ivory 90,575,ivory 60,400,navy
+    fill_in "$player" 482 "$address" "the opponent's address"
+    click "$player" 185 587
 }
 
 see_card_on_board() {
@@ -300,17 +305,18 @@ start_server
 
 start_game alice
 sign_up alice alice@example.com Alice secret-alice
-ask_for_ranked_game alice
-see alice "the wait for an opponent" 220,535,ivory 60,470,navy
-
-# The server pairs Bruno with Alice's game because she has it open.
 start_game bruno
 sign_up bruno bruno@example.com Bruno secret-bruno
-ask_for_ranked_game bruno
+
+# Only an invited opponent may chat, and an address is invited only once it has an account.
+invite_by_address alice bruno@example.com
+see alice "the wait for an opponent" 120,515,ivory 520,515,ivory 60,470,navy
+see bruno "Alice's invitation on the home page" 200,761,friendly 100,680,navy
+click bruno 320 761
 
 # The half of the header whose turn it is is lit.
 see bruno "the game, on his turn" 300,65,turn 30,850,ivory 605,850,ivory
-see alice "the game, on the opponent's turn" 325,72,turn 30,850,ivory 605,850,ivory 220,535,!ivory
+see alice "the game, on the opponent's turn" 325,72,turn 30,850,ivory 605,850,ivory 120,515,!ivory
 
 # Bruno's fifth card is the jack of spades, which pairs with the jack of hearts above it.
 lay_card bruno 403 11 9
@@ -345,7 +351,7 @@ for player in bruno alice; do
     click "$player" 320 546
     see "$player" "the game's result" 110,744,ivory 380,744,ivory 60,300,navy
     click "$player" 185 744
-    see "$player" "the finished game on the home page" 100,467,ivory 100,575,ivory 100,680,navy 200,761,ranked
+    see "$player" "the finished game on the home page" 100,467,ivory 100,575,ivory 100,680,navy 200,761,friendly
 done
 
 # The most memory that each game has held at once, read before the windows close.

@@ -1,3 +1,5 @@
+#include "server/storage/Database.h"
+#include "support/server/LaggingScheduler.h"
 #include "support/server/ServerProcess.h"
 #include "support/server/WirePlayer.h"
 
@@ -39,6 +41,9 @@ TEST(Accounts, NamesAndAddressesAreUniqueAndWellFormed) {
         {"be|rt", "new@example.com", "secret", "100"},
         {"be\trt", "new@example.com", "secret", "100"},
         {"be\u0085rt", "new@example.com", "secret", "100"},
+        {"be\x01rt", "new@example.com", "secret", "100"},
+        {" anna\u3000", "new@example.com", "secret", "101"},
+        {"\u00A0 ", "new@example.com", "secret", "100"},
         {"", "new@example.com", "secret", "100"},
         {"bert", "no address", "secret", "100"},
         {"bert", "new@example.com", "", "100"},
@@ -53,6 +58,27 @@ TEST(Accounts, NamesAndAddressesAreUniqueAndWellFormed) {
     const Reply unknown = searchFor(client, "new@example.com");
     EXPECT_EQ(unknown["//*[@type='searchForEmailAccount']/searchForEmailAccount/@result"], "false");
     EXPECT_EQ(unknown["//emailAddress"], "new@example.com");
+}
+
+TEST(Accounts, NamesAreTrimmedAndThoseOfOlderAccountsAreComparedTrimmed) {
+    ServerProcess server;
+    WireClient client(server.port());
+    const Reply created = createAccount(client, "\u2003 bert ", "bert@example.com");
+    EXPECT_EQ(created["//*[@type='userAccountDetails']/userName"], "bert");
+    const std::string carlsID = createAccount(client, "carl")["//userID"];
+    ASSERT_EQ(server.stop(), 0);
+    {
+        // Names were once stored as they came.
+        LaggingScheduler scheduler;
+        Database database(server.dataFolder() / "tessaro.db", scheduler);
+        database.run("UPDATE accounts SET name = 'carl  ' WHERE name = 'carl'");
+    }
+    server.restart();
+    WireClient again(server.port());
+    EXPECT_EQ(createAccount(again, "Carl", "other@example.com")["//errorCode"], "101");
+    EXPECT_EQ(createAccount(again, "bert ", "other@example.com")["//errorCode"], "101");
+    EXPECT_EQ(again.logIn(carlsID, "secret"), "SUCCESS");
+    EXPECT_EQ(again.attribute("USERNAME"), "carl  ");
 }
 
 TEST(Accounts, OnlyARightPasswordDisplacesTheEarlierLogin) {

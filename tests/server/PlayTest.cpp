@@ -1,3 +1,4 @@
+#include "server/games/ChatRate.h"
 #include "support/server/ServerProcess.h"
 #include "support/server/WirePlayer.h"
 #include "support/tessaro/CardText.h"
@@ -6,6 +7,8 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+
+#include <thread>
 
 namespace tessaro::server {
 namespace {
@@ -25,6 +28,9 @@ struct Table {
     explicit Table(std::string_view mode, Texts options = {"--seed", "1"}) : server(std::move(options)) {
         startGame(*anna, *bert, mode);
     }
+
+    /// A friendly game to which Anna has invited Bert.
+    Table() : server({"--seed", "1"}) { startInvitedGame(*anna, *bert); }
 
     [[nodiscard]] WirePlayer& mover() const { return anna->isMyTurn() ? *anna : *bert; }
     [[nodiscard]] WirePlayer& other(const WirePlayer& player) const { return &player == anna.get() ? *bert : *anna; }
@@ -259,13 +265,35 @@ TEST(Play, TheClockGoesOnAfterACrashAndThreeSkipsForfeit) {
     EXPECT_EQ(hurried.bert->attribute("CREDITS"), first == "bert" ? "90" : "106");
 }
 
+void say(WirePlayer& player, const std::string& text) {
+    player.sendToRoom(player.room, "MSG_CHAT", {"type|MSG_CHAT", "text|" + text});
+}
+
+std::ptrdiff_t countOf(const Texts& names, const std::string& name) {
+    return std::ranges::count(names, name);
+}
+
+std::size_t linesWith(const std::string& log, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 TEST(Play, ChatReachesBothPlayersUnharmedAndWaitsForAnAbsentOne) {
-    Table table("friendlyGame");
+    Table table;
     WirePlayer& anna = *table.anna;
+    EXPECT_EQ(anna.table["//chatAllowed"], "true");
     const std::string awkward = "a|b & <c> ]]> \"Привет\" &amp;";
-    anna.sendToRoom(anna.room, "MSG_CHAT", {"type|MSG_CHAT", "text|" + awkward});
+    say(anna, awkward);
     EXPECT_EQ(anna.takeReply(CHAT)["/*/chat[@sender='msgPlayer'][@unread='false']"], awkward);
     EXPECT_EQ(table.bert->takeReply(CHAT)["/*/chat[@sender='msgOpponent'][@unread='true']"], awkward);
+
+    // Tabs and line breaks stay, and other control characters go.
+    say(anna, "\x01tab\tand\nbreak\x1B[2J\x7F\u0085\u009B.");
+    EXPECT_EQ(table.bert->takeReply(CHAT)["/*/chat"], "tab\tand\nbreak[2J.");
+    anna.take(CHAT);
 
     table.bert->send("u10", {anna.room});
     table.bert->drain();
@@ -275,9 +303,61 @@ TEST(Play, ChatReachesBothPlayersUnharmedAndWaitsForAnAbsentOne) {
 
     table.crashAndRejoin();
     const Reply& joined = table.bert->table;
-    EXPECT_THAT(joined.all("//*[@type='chat']/chat"), ElementsAre(awkward, "Still there?"));
-    EXPECT_THAT(joined.all("//chat/@unread"), ElementsAre("false", "true"));
+    EXPECT_THAT(joined.all("//*[@type='chat']/chat"), ElementsAre(awkward, "tab\tand\nbreak[2J.", "Still there?"));
+    EXPECT_THAT(joined.all("//chat/@unread"), ElementsAre("false", "false", "true"));
     EXPECT_LT(joined.number("//chat[1]/@timestamp"), joined.number("//chat[2]/@timestamp"));
+}
+
+TEST(Play, OnlyPlayersWhoWereInvitedToAFriendlyGameMayChat) {
+    ServerProcess server;
+    WirePlayer anna(server.port(), "anna", "1001");
+    WirePlayer bert(server.port(), "bert", "1002");
+    const std::pair<std::function<void()>, const char*> starts[] = {
+        {[&] { startGame(anna, bert, "rankedMode"); }, "false"},
+        {[&] { startGame(anna, bert, "friendlyGame"); }, "false"},
+        {[&] { startInvitedGame(anna, bert); }, "true"},
+        {[&] {
+             anna.search("friendlyGame", "1002");
+             anna.takeJoin();
+             bert.join(anna.room);
+             bert.takeJoin();
+             anna.takeUpdate();
+         },
+         "true"},
+    };
+    for (const auto& [start, isAllowed] : starts) {
+        start();
+        EXPECT_EQ(bert.table["//chatAllowed"], isAllowed);
+        say(bert, "Hello");
+        say(anna, "Hi");
+        bert.sendMove("resign");
+        EXPECT_EQ(anna.takeUpdate()["//move/@type"], "resign") << "a refused line costs no link";
+        EXPECT_EQ(countOf(anna.drain(), CHAT), isAllowed == std::string("true") ? 2 : 0) << isAllowed;
+        bert.drain();
+    }
+    EXPECT_EQ(linesWith(server.log(), "refused chat in a game without it"), 2U) << "once for each link";
+}
+
+TEST(Play, ChatPastTheRateIsDroppedAndTheLinkStays) {
+    Table table;
+    WirePlayer& anna = *table.anna;
+    std::string flood;
+    for (int count = 0; count < 3 * ChatLimits::BURST; ++count) {
+        flood += frameText("u70", {anna.room, "MSG_CHAT", "type|MSG_CHAT", "text|" + std::to_string(count)}) + '\0';
+    }
+    anna.connection().write(flood);
+    EXPECT_EQ(countOf(anna.drain(), CHAT), ChatLimits::BURST);
+    EXPECT_EQ(countOf(table.bert->drain(), CHAT), ChatLimits::BURST);
+
+    std::this_thread::sleep_for(ChatLimits::LINE_INTERVAL);
+    say(anna, "Sorry");
+    EXPECT_EQ(table.bert->takeReply(CHAT)["/*/chat"], "Sorry");
+    say(anna, "Really");
+    table.mover().sendMove("pass");
+    table.takeUpdates();
+    EXPECT_EQ(countOf(anna.drain(), CHAT), 1);
+    EXPECT_EQ(countOf(table.bert->drain(), CHAT), 0);
+    EXPECT_EQ(linesWith(table.server.log(), "refused chat lines past the rate"), 1U);
 }
 
 TEST(Play, AStrangerCanDoNothingToAGame) {

@@ -15,6 +15,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 struct HttpAnswer {
@@ -178,6 +179,29 @@ TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {
         EXPECT_NO_THROW(connection.readToEnd()) << bytes.substr(0, 200);
     }
     EXPECT_THAT(anna.drain(), IsEmpty());
+}
+
+TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
+    ServerProcess server;
+    const auto beat = [](const WireClient& client, const std::string& text) {
+        return "<U><M>u2</M><L><A>BEAT</A><A>" + client.clientID() + "</A><A/><A>" + text + "</A></L></U>" + '\0';
+    };
+    WireClient client(server.port());
+    const std::pair<const char*, const char*> kept[] = {
+        {"a&#9;b&#x41;&#38;&#10;", "a\tbA&\n"},
+        {"<![CDATA[&#0;]]>", "&#0;"},
+        {"<!-- &#0; -->&#0", "&#0"},
+        {"&#x10FFFF;&#xE000;", "\U0010FFFF\uE000"},
+    };
+    for (const auto& [text, echoed] : kept) {
+        client.connection().write(beat(client, text));
+        EXPECT_EQ(client.take("BEAT").back(), echoed) << text;
+    }
+    for (const std::string text : {"s3cret&#0;x", "ab&#01;cd", "&#x1F;", "&#xFFFE;", "&#4294967361;", "&#xD800;"}) {
+        WireClient sender(server.port());
+        sender.connection().write(beat(sender, text));
+        EXPECT_THAT(sender.connection().readToEnd(), Not(HasSubstr("BEAT"))) << text;
+    }
 }
 
 TEST(Socket, AReaderThatNeverReadsIsCutOff) {

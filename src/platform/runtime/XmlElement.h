@@ -21,7 +21,8 @@ public:
 
     XmlElement() = default;
 
-    /// The root element. Missing if the text is malformed, has a DTD or several roots, or nests too deep.
+    /// The root element. Missing if the text is malformed, has a DTD or several roots, nests too deep, or names by a
+    /// reference a character that XML does not allow.
     [[nodiscard]] static XmlElement parse(std::string_view text);
 
     /// Why `parse` refuses the text, for the log.

@@ -30,9 +30,10 @@ bool isAddress(std::string_view text) {
     return text.find('@') != std::string_view::npos && isPlainLine(text, MAXIMUM_ADDRESS_LENGTH);
 }
 
+/// The name is taken as trimmed.
 void checkForm(const Application& application) {
     const bool isFacebook = application.kind == Account::Kind::Facebook;
-    if (!isName(application.name)) {
+    if (!isName(trimBlanks(application.name))) {
         throw Refusal(Reason::InvalidDetails, "That user name is not allowed");
     }
     if (!isAddress(application.address) && !(isFacebook && application.address.empty())) {
@@ -82,7 +83,7 @@ Account AccountService::admit(const Application& application, const std::string&
     Account account{
         .kind = application.kind,
         .userID = application.kind == Account::Kind::Facebook ? application.password : randomToken(),
-        .name = application.name,
+        .name = std::string(trimBlanks(application.name)),
         .address = application.address,
         .passwordHash = passwordHash,
         .coins = _startingCoins,

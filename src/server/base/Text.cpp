@@ -1,5 +1,6 @@
 #include "server/base/Text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tessaro::server {
@@ -41,6 +42,27 @@ bool isControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
 
+bool isBlank(char32_t character) {
+    return std::ranges::find(BLANKS, character) != std::end(BLANKS);
+}
+
+/// Drops malformed bytes too.
+template <class Predicate>
+std::string keepCharacters(std::string_view text, Predicate isKept) {
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const auto character = takeCharacter(text);
+        if (!character) {
+            text.remove_prefix(1);
+        } else if (isKept(*character)) {
+            kept += rest.substr(0, rest.size() - text.size());
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 bool isUtf8(std::string_view text) {
@@ -64,6 +86,38 @@ bool hasControlCharacter(std::string_view text) {
         }
     }
     return false;
+}
+
+bool isXmlCharacter(char32_t character) {
+    return character == '\t' || character == '\n' || character == '\r' || (character >= 0x20 && character <= 0xD7FF) ||
+           (character >= 0xE000 && character <= 0xFFFD) || (character >= 0x10000 && character <= 0x10FFFF);
+}
+
+std::string withoutNonXmlCharacters(std::string_view text) {
+    return keepCharacters(text, isXmlCharacter);
+}
+
+std::string withoutControlCharacters(std::string_view text) {
+    return keepCharacters(text, [](char32_t character) {
+        return !isControl(character) || character == '\t' || character == '\n' || character == '\r';
+    });
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    std::size_t start = std::string_view::npos;
+    std::size_t end = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t at = text.size() - rest.size();
+        const auto character = takeCharacter(rest);
+        if (!character) {
+            rest.remove_prefix(1);
+        }
+        if (!character || !isBlank(*character)) {
+            start = std::min(start, at);
+            end = text.size() - rest.size();
+        }
+    }
+    return start == std::string_view::npos ? std::string_view() : text.substr(start, end - start);
 }
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {

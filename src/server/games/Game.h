@@ -43,6 +43,9 @@ struct Game {
     [[nodiscard]] const Seat& seatOf(AccountID player) const { return player == host().account ? host() : guest(); }
     [[nodiscard]] const Seat& opponentOf(AccountID player) const { return player == host().account ? guest() : host(); }
 
+    /// Only between players who know each other: in a friendly game that began with an invitation.
+    [[nodiscard]] bool allowsChat() const { return mode == Mode::Friendly && invitation != Invitation::None; }
+
     [[nodiscard]] bool isListedFor(AccountID player) const {
         return player != NOBODY && seatOf(player).account == player && seatOf(player).isListed;
     }

@@ -12,7 +12,6 @@ namespace tessaro::server {
 
 namespace {
 
-constexpr std::size_t MAXIMUM_CHAT_LINE_LENGTH = 1000;
 constexpr Duration SKIP_RETRY_DELAY = std::chrono::seconds(5);
 
 void leave(Client& client, const Frame& frame) {
@@ -89,21 +88,30 @@ void GameModule::takeTurn(const Client& client, GameID room, const ModuleMessage
     }
 }
 
-void GameModule::say(const Client& client, GameID room, const ModuleMessage& message) {
+void GameModule::say(Client& client, GameID room, const ModuleMessage& message) {
     const auto found = _games.find(room);
     if (!found) {
         return;
     }
     const Game& game = *found;
+    if (!game.allowsChat()) {
+        client.noteOnce("refused chat in a game without it");
+        return;
+    }
+    if (!_chatRate.admits(client.account(), _scheduler.now())) {
+        client.noteOnce("refused chat lines past the rate");
+        return;
+    }
     const Client* const opponent = _switchboard.clientIn(game.id, game.opponentOf(client.account()).account);
+    const std::string text = withoutControlCharacters(message.value("text"));
     ChatLine line{.sender = client.account(),
-                  .text = std::string(firstCharacters(message.value("text"), MAXIMUM_CHAT_LINE_LENGTH)),
+                  .text = std::string(firstCharacters(text, ChatLimits::LINE_LENGTH)),
                   .isDelivered = opponent != nullptr};
     line.stamp = _chat.add(game.id, line);
 
     // It is news to the opponent even so, whose chat panel may be shut.
     line.isDelivered = false;
-    for (const Client* const listener : {&client, opponent}) {
+    for (const Client* const listener : {static_cast<const Client*>(&client), opponent}) {
         if (listener != nullptr) {
             listener->tell(Replies::CHAT, chatDocument(line, listener->account()));
         }

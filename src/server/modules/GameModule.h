@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/games/ChatRate.h"
 #include "server/games/Game.h"
 #include "server/wire/GameWire.h"
 
@@ -40,7 +41,7 @@ private:
     void handleRoomMessage(Client& client, const Frame& frame);
     /// The client is in the game's room.
     void takeTurn(const Client& client, GameID room, const ModuleMessage& message);
-    void say(const Client& client, GameID room, const ModuleMessage& message);
+    void say(Client& client, GameID room, const ModuleMessage& message);
     void setClock(const Game& game);
     void checkClockAfter(GameID id, Duration delay);
 
@@ -56,6 +57,7 @@ private:
     const AccountStore& _accounts;
     GameStore& _games;
     ChatStore& _chat;
+    ChatRate _chatRate;
     std::map<GameID, Timer> _clocks;
 };
 

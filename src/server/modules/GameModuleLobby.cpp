@@ -13,8 +13,6 @@ namespace {
 
 using Reason = Refusal::Reason;
 
-constexpr int CHAT_LINES_ON_JOINING = 200;
-
 GameID gameNamed(std::string_view roomID) {
     if (const auto id = gameOfRoom(roomID)) {
         return *id;
@@ -90,7 +88,7 @@ void GameModule::join(Client& client, const Frame& frame) {
 
 void GameModule::enter(Client& client, const Game& game, News news) {
     const AccountID player = client.account();
-    const auto chat = _chat.deliver(game.id, player, CHAT_LINES_ON_JOINING);
+    const auto chat = _chat.deliver(game.id, player, ChatLimits::LINES_KEPT);
     noteEndShown(game, player);
     client.enterRoom(game.id);
     client.tell(Replies::JOIN_RESULT, joinDocument(viewOf(game, player), news, chat));

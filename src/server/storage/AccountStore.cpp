@@ -1,5 +1,6 @@
 #include "server/storage/AccountStore.h"
 
+#include "server/base/Text.h"
 #include "server/storage/Database.h"
 
 #include <stdexcept>
@@ -48,6 +49,15 @@ constexpr std::string_view LEADERBOARD = R"(
          ranked AS (SELECT id, row_number() OVER (ORDER BY points DESC, id) AS position, name, points FROM earned)
     SELECT * FROM ranked WHERE position <= ?3 OR id = ?4 ORDER BY position)";
 
+/// A name as it is compared. Names are trimmed before they are stored, but older accounts may have blanks at the ends.
+std::string trimmedName() {
+    std::string blanks;
+    for (const char32_t blank : BLANKS) {
+        blanks += (blanks.empty() ? "" : ", ") + std::to_string(blank);
+    }
+    return "trim(name, char(" + blanks + ")) COLLATE NOCASE";
+}
+
 /// `query` selects every column.
 std::optional<Account> firstAccountOf(Query query) {
     if (!query.next()) {
@@ -69,8 +79,10 @@ std::optional<Account> firstAccountOf(Query query) {
 
 }  // namespace
 
-AccountStore::AccountStore(Database& database) : _database(database) {
+AccountStore::AccountStore(Database& database)
+    : _database(database), _findByNameQuery("SELECT * FROM accounts WHERE " + trimmedName() + " = ? COLLATE NOCASE") {
     _database.runScript(TABLES);
+    _database.runScript(("CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (" + trimmedName() + ")").c_str());
 }
 
 void AccountStore::add(Account& account) {
@@ -124,7 +136,7 @@ std::optional<Account> AccountStore::findByFacebookID(std::string_view facebookI
 }
 
 std::optional<Account> AccountStore::findByName(std::string_view name) const {
-    return firstAccountOf(_database.query("SELECT * FROM accounts WHERE name = ?", name));
+    return firstAccountOf(_database.query(_findByNameQuery, trimBlanks(name)));
 }
 
 std::optional<Account> AccountStore::findByAddress(std::string_view address) const {

@@ -21,7 +21,8 @@ struct Leaderboard {
     Standing own;
 };
 
-/// The accounts in the database. Names and addresses are compared without regard to the case of ASCII letters.
+/// The accounts in the database. Names and addresses are compared without regard to the case of ASCII letters, and
+/// names also without regard to blanks at their ends.
 class AccountStore {
 public:
     explicit AccountStore(Database& database);
@@ -51,6 +52,7 @@ public:
 
 private:
     Database& _database;
+    std::string _findByNameQuery;
 };
 
 }  // namespace tessaro::server

@@ -1,5 +1,6 @@
 #include "server/storage/ChatStore.h"
 
+#include "server/games/ChatRate.h"
 #include "server/storage/Database.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ int ChatStore::add(GameID game, const ChatLine& line) {
         stamp += static_cast<int>(last.integer());
     }
     _database.run("INSERT INTO chat VALUES (?, ?, ?, ?, ?)", game, stamp, line.sender, line.text, line.isDelivered);
+    _database.run("DELETE FROM chat WHERE game = ? AND stamp <= ?", game, stamp - ChatLimits::LINES_KEPT);
     return stamp;
 }
 

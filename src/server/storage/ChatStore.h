@@ -18,7 +18,7 @@ struct ChatLine {
     bool isDelivered = false;
 };
 
-/// What the players of each game have said.
+/// What the players of each game have said: the latest `ChatLimits::LINES_KEPT` lines of each.
 class ChatStore {
 public:
     explicit ChatStore(Database& database);

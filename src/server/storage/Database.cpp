@@ -12,16 +12,15 @@ namespace {
 
 // A commit reaches the write-ahead log without waiting for the disk. It outlives the process however that ends; a
 // power cut may take the last commits with it, but leaves the file sound.
-constexpr const char* SETTINGS = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    PRAGMA foreign_keys = ON;
-)";
-
-constexpr int PAGES_PER_CHECKPOINT = 2'000;
-
-/// The log starts afresh only after a checkpoint that no commit has overtaken. At this length the commits must wait.
-constexpr int MAXIMUM_PAGES_IN_LOG = 50'000;
+// The log starts afresh after a checkpoint that no commit has overtaken, and is then cut back to the size limit.
+std::string settings() {
+    return R"(
+        PRAGMA journal_mode = WAL;
+        PRAGMA synchronous = NORMAL;
+        PRAGMA foreign_keys = ON;
+        PRAGMA journal_size_limit = )" +
+           std::to_string(Database::LOG_SIZE_KEPT) + ";";
+}
 
 /// One that fails is made up for by the next.
 void checkpoint(sqlite3* connection) {
@@ -96,16 +95,17 @@ Database::Connection Database::connect(const std::filesystem::path& file) {
     if (result != SQLITE_OK) {
         throw std::runtime_error(file.string() + ": " + sqlite3_errstr(result));
     }
-    check(handle, sqlite3_exec(handle, SETTINGS, nullptr, nullptr, nullptr));
+    check(handle, sqlite3_exec(handle, settings().c_str(), nullptr, nullptr, nullptr));
     return connection;
 }
 
+// A checkpoint that is slow to end must not let the log grow without end.
 void Database::checkpointIfDue(int pagesInLog) {
-    if (_isCheckpointing || pagesInLog < PAGES_PER_CHECKPOINT) {
-        return;
-    }
     if (pagesInLog >= MAXIMUM_PAGES_IN_LOG) {
         checkpoint(_connection.get());
+        return;
+    }
+    if (_isCheckpointing || pagesInLog < PAGES_PER_CHECKPOINT) {
         return;
     }
     _isCheckpointing = true;

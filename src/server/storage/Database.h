@@ -73,6 +73,15 @@ private:
 /// The server's SQLite file, to be used from the event loop. Every failure is a `std::runtime_error`.
 class Database {
 public:
+    /// The write-ahead log is copied into the file in the background once it is this long.
+    static constexpr int PAGES_PER_CHECKPOINT = 2'000;
+
+    /// At this length the commits wait for the copy.
+    static constexpr int MAXIMUM_PAGES_IN_LOG = 10'000;
+
+    /// In bytes: what the log's file keeps of its length once it has been copied in full.
+    static constexpr std::int64_t LOG_SIZE_KEPT = std::int64_t{8} << 20;
+
     /// Makes the file if it is missing.
     Database(const std::filesystem::path& file, Scheduler& scheduler);
     Database(const Database&) = delete;

@@ -1,5 +1,7 @@
 #include "server/wire/Document.h"
 
+#include "server/base/Text.h"
+
 #include <pugixml.hpp>
 
 namespace tessaro::server {
@@ -32,7 +34,8 @@ Element Element::field(const char* name, std::int64_t value) const {
 }
 
 Element Element::attribute(const char* name, std::string_view value) const {
-    pugi::xml_node(_node).append_attribute(name).set_value(value.data(), value.size());
+    const std::string kept = withoutNonXmlCharacters(value);
+    pugi::xml_node(_node).append_attribute(name).set_value(kept.data(), kept.size());
     return *this;
 }
 
@@ -41,7 +44,8 @@ Element Element::attribute(const char* name, std::int64_t value) const {
 }
 
 Element Element::text(std::string_view value) const {
-    pugi::xml_node(_node).text().set(value.data(), value.size());
+    const std::string kept = withoutNonXmlCharacters(value);
+    pugi::xml_node(_node).text().set(kept.data(), kept.size());
     return *this;
 }
 

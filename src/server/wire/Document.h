@@ -12,7 +12,8 @@ struct xml_node_struct;
 
 namespace tessaro::server {
 
-/// An element of a `Document` that is being written. Whatever text it is given is escaped.
+/// An element of a `Document` that is being written. Whatever text it is given is escaped, and loses the characters
+/// that XML cannot carry, which older records and refused requests may hold.
 class Element {
 public:
     /// Appends a child and returns it.

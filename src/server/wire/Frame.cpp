@@ -5,9 +5,56 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 namespace tessaro::server {
 
 namespace {
+
+/// The character that the reference at the start of `text` names, if it is one: "&#" with decimal digits or "&#x"
+/// with hexadecimal ones, then ";". A number beyond every character gives one past the last.
+std::optional<char32_t> referredCharacter(std::string_view text) {
+    constexpr char32_t BEYOND = 0x110000;
+    if (!text.starts_with("&#")) {
+        return std::nullopt;
+    }
+    const bool isHexadecimal = text.starts_with("&#x");
+    const std::string_view digits = text.substr(isHexadecimal ? 3 : 2);
+    const std::size_t length = digits.find_first_not_of(isHexadecimal ? "0123456789abcdefABCDEF" : "0123456789");
+    if (length == 0 || length == std::string_view::npos || digits[length] != ';') {
+        return std::nullopt;
+    }
+    char32_t character = 0;
+    for (const char digit : digits.substr(0, length)) {
+        const auto value = static_cast<char32_t>(std::isdigit(static_cast<unsigned char>(digit)) != 0
+                                                     ? digit - '0'
+                                                     : std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10);
+        character = std::min<char32_t>(character * (isHexadecimal ? 16 : 10) + value, BEYOND);
+    }
+    return character;
+}
+
+/// pugixml decodes a reference to any number: "&#0;" ends the text early, and a large one wraps around.
+bool refersToNonXmlCharacter(std::string_view text) {
+    constexpr std::pair<std::string_view, std::string_view> UNREAD_PARTS[] = {
+        {"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}};
+    for (std::size_t at = text.find_first_of("&<"); at != std::string_view::npos;
+         at = text.find_first_of("&<", at + 1)) {
+        const std::string_view rest = text.substr(at);
+        if (const auto character = referredCharacter(rest); character && !isXmlCharacter(*character)) {
+            return true;
+        }
+        for (const auto& [start, end] : UNREAD_PARTS) {
+            if (rest.starts_with(start)) {
+                at = std::min(text.find(end, at + start.size()), text.size());
+                break;
+            }
+        }
+    }
+    return false;
+}
 
 /// A text that holds "]]>" comes as several sections.
 std::string textOf(pugi::xml_node element) {
@@ -44,7 +91,8 @@ const std::string& Frame::argument(std::size_t index) const {
 std::vector<Frame> readFrames(std::string_view text, std::size_t sizeLimit) {
     constexpr unsigned PARSING = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), PARSING, pugi::encoding_utf8)) {
+    if (refersToNonXmlCharacter(text) ||
+        !document.load_buffer(text.data(), text.size(), PARSING, pugi::encoding_utf8)) {
         throw BadInput("a frame is not XML");
     }
     std::vector<Frame> frames;

@@ -106,7 +106,7 @@ void writeDetails(Element root, const Game& game) {
         .field("id", roomIDOf(game.id))
         .field("state", stateNameOf(game.state))
         .field("gameMode", nameOf(game.mode))
-        .field("chatAllowed", flagText(true));
+        .field("chatAllowed", flagText(game.allowsChat()));
 }
 
 void writeOwnSide(Element status, const GameView& view) {

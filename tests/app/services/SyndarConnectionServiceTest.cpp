@@ -418,7 +418,13 @@ TEST_F(GatewayTest, ChatsFollowsTheListCancelsAndDismisses) {
     ada->storeLocalGame("Cy");
     ada->storeLocalGame("Di");
     ada->forgetEvents();
-    auto [mover, other] = startGame(*ada, *bea, TessaroGameConstants::FRIENDLY_GAME, 0);
+
+    // Chat is only for a friendly game that began with an invitation.
+    ada->service().inviteViaEmail(TessaroGameConstants::FRIENDLY_GAME, addressOf("bea"), 0);
+    const std::string gameID = ada->next(GameUpdateEvent::JOIN_GAME).gameVO->gameID;
+    bea->service().joinGame(gameID);
+    EXPECT_TRUE(bea->next(GameUpdateEvent::JOIN_GAME).gameVO->chatAllowed);
+    ada->next(GameUpdateEvent::TURN_TAKEN);
 
     const std::string line = "a & b < c ]]> d | e — Ωμέγα 中文";
     ada->service().sendChatMessageToCurrentRoom(line);
@@ -427,7 +433,6 @@ TEST_F(GatewayTest, ChatsFollowsTheListCancelsAndDismisses) {
         ASSERT_EQ(chat.messages.size(), 1U);
         EXPECT_EQ(chat.messages[0].message, line);
     }
-    const std::string gameID = mover.game.gameID;
     const auto pushToBea = [&bea](std::string_view name, const std::string& document) {
         const std::string arguments[] = {document};
         bea->service().syndarInstance()->getMessageManager().notifyMessageListeners(
@@ -474,6 +479,7 @@ TEST_F(GatewayTest, ChatsFollowsTheListCancelsAndDismisses) {
 
     ada->service().createGame(TessaroGameConstants::FRIENDLY_GAME, 0, "", "");
     const GameVO waiting = *ada->next(GameUpdateEvent::JOIN_GAME).gameVO;
+    EXPECT_FALSE(waiting.chatAllowed);
     ada->service().cancelCurrentGame({.gameID = "another"});
     EXPECT_THAT(ada->eventsAfter(100ms), Not(Contains("backPage")));
     ada->service().cancelCurrentGame(waiting);

@@ -60,5 +60,24 @@ TEST(XmlElement, RefusesWhatIsNotOnePlainDocument) {
     }
 }
 
+TEST(XmlElement, ACharacterThatXmlForbidsMakesAReferenceMalformed) {
+    const struct {
+        const char* text;
+        const char* read;
+    } allowed[] = {
+        {"<a>a&#9;b&#x41;&#38;&#10;</a>", "a\tbA&\n"},
+        {"<a><![CDATA[&#0;]]><!-- &#1; --><?p &#2;?>&#0</a>", "&#0;&#0"},
+        {"<a>&#x10FFFF;&#xE000;&#xFFFD;</a>", "\U0010FFFF\uE000\uFFFD"},
+    };
+    for (const auto& [text, read] : allowed) {
+        EXPECT_EQ(XmlElement::parse(text).text(), read) << text;
+    }
+    for (const char* text : {"<a>ab&#0;cd</a>", "<a>ab&#01;cd</a>", "<a n='&#x1F;'/>", "<a>&#xFFFE;</a>",
+                             "<a>&#4294967361;</a>", "<a>&#xD800;</a>", "<a>&#x110000;</a>"}) {
+        EXPECT_FALSE(XmlElement::parse(text)) << text;
+        EXPECT_THAT(XmlElement::describeFault(text), testing::HasSubstr("does not allow")) << text;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,12 +2,35 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 namespace support {
 
+namespace {
+
+bool isControl(unsigned long code) {
+    return code < 0x20 && code != '\t' && code != '\n' && code != '\r';
+}
+
+/// pugixml reads and writes both without a word.
+bool holdsWhatXmlForbids(std::string_view text) {
+    static const std::regex REFERENCE("&#(x[0-9a-fA-F]+|[0-9]+);");
+    for (std::cregex_iterator match(text.begin(), text.end(), REFERENCE), end; match != end; ++match) {
+        const std::string digits = (*match)[1];
+        const unsigned long code = digits[0] == 'x' ? std::stoul(digits.substr(1), nullptr, 16) : std::stoul(digits);
+        if (isControl(code)) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(text, [](unsigned char byte) { return isControl(byte); });
+}
+
+}  // namespace
+
 Reply::Reply(std::string_view text) : _document(std::make_shared<pugi::xml_document>()) {
-    if (!_document->load_buffer(text.data(), text.size())) {
+    if (holdsWhatXmlForbids(text) || !_document->load_buffer(text.data(), text.size())) {
         throw std::runtime_error("not XML: " + std::string(text));
     }
 }

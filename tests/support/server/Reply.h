@@ -18,7 +18,8 @@ class Reply {
 public:
     Reply() : Reply("<nothing/>") {}
 
-    /// Throws unless `text` is well-formed.
+    /// Throws unless `text` is well-formed, which a control character, or a reference to a character that XML does not
+    /// allow, is not.
     explicit Reply(std::string_view text);
 
     /// The text of the first match; empty if there is none.

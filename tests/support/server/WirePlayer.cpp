@@ -119,4 +119,12 @@ void startGame(WirePlayer& host, WirePlayer& guest, std::string_view mode) {
     host.takeUpdate();
 }
 
+void startInvitedGame(WirePlayer& host, WirePlayer& guest) {
+    host.invite("friendlyGame", guest.name + "@example.com");
+    host.takeJoin();
+    guest.join(host.room);
+    guest.takeJoin();
+    host.takeUpdate();
+}
+
 }  // namespace support

@@ -54,4 +54,7 @@ public:
 /// Has the two search in turn, and returns when both have been dealt their cards.
 void startGame(WirePlayer& host, WirePlayer& guest, std::string_view mode);
 
+/// The same for a friendly game to which `host` invites `guest` by address, and which `guest` then opens.
+void startInvitedGame(WirePlayer& host, WirePlayer& guest);
+
 }  // namespace support
