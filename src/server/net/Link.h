@@ -10,7 +10,9 @@ namespace tessaro::server {
 /// One app's way to the server, over a socket or over HTTP.
 class Link {
 public:
-    static constexpr std::size_t MAXIMUM_FRAME_SIZE = std::size_t{64} << 10;
+    /// Room to spare over the largest frame that the app sends: the friends check of a player with thousands of
+    /// friends, or a long chat line pasted whole, each about 100 KB.
+    static constexpr std::size_t MAXIMUM_FRAME_SIZE = std::size_t{256} << 10;
 
     /// A link whose reader has fallen this many bytes behind is closed.
     static constexpr std::size_t MAXIMUM_BACKLOG = std::size_t{4} << 20;

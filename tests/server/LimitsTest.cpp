@@ -1,0 +1,104 @@
+#include "support/server/ServerProcess.h"
+#include "support/server/WirePlayer.h"
+#include "tessaro/vo/TextFields.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+
+namespace tessaro::server {
+namespace {
+
+using namespace support;
+using namespace std::string_literals;
+using testing::SizeIs;
+
+constexpr const char* CHAT = "MESSAGE_gameCurrentlyViewedChatEvent";
+constexpr const char* FRIENDS_CHECK = "MESSAGE_facebookFriendsListValidated";
+
+/// As the app encodes a form field: every byte but letters, digits and "-._~" escaped.
+std::string formField(std::string_view name, std::string_view value) {
+    std::string field = "&" + std::string(name) + '=';
+    for (const unsigned char byte : value) {
+        std::array<char, 4> escape{};
+        std::snprintf(escape.data(), escape.size(), "%%%02X", byte);
+        field += std::isalnum(byte) != 0 || std::string_view("-._~").find(byte) != std::string_view::npos
+                     ? std::string(1, static_cast<char>(byte))
+                     : escape.data();
+    }
+    return field;
+}
+
+std::string post(const std::string& route, const std::string& body) {
+    return route +
+           " HTTP/1.1\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// The body of the answer to one request, each on a connection of its own.
+std::string answerTo(const ServerProcess& server, const std::string& request) {
+    RawConnection connection(server.port());
+    connection.write(request);
+    EXPECT_THAT(connection.readUntil("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+    return connection.readToEnd();
+}
+
+std::size_t characterCount(std::string_view text) {
+    return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+/// "1000000000000000,1000000000000001,..." with Facebook ids as long as today's.
+std::string manyFacebookIDs(int count) {
+    std::string ids;
+    for (int index = 0; index < count; ++index) {
+        ids += (index == 0 ? "" : ",") + std::to_string(100'000'000'000'000'000 + index);
+    }
+    return ids;
+}
+
+TEST(Limits, TheLargestMessagesOfTheAppPassOverBothTransports) {
+    ServerProcess server;
+    WirePlayer bert(server.port(), "bert", "100000000000004999");
+    const std::string ids = manyFacebookIDs(5000);
+    ASSERT_GT(ids.size(), 90'000U);
+
+    WireClient socket(server.port());
+    socket.sendToModule("UserManager-Static", "validateFriendsList", {"ids|" + ids});
+    const std::string onSocket = socket.take(FRIENDS_CHECK).back();
+    EXPECT_THAT(TextFields::fieldsOf(onSocket, ','), SizeIs(5000));
+    EXPECT_TRUE(onSocket.ends_with(",false,true"));
+
+    const auto ask = [&server](const std::string& form) {
+        return Reply("<answer>" + answerTo(server, post("POST /", form)) + "</answer>");
+    };
+    const std::string session = "&sid=" + ask("mode=d" + formField("data", HELLO_FRAME))["//U[1]//A[2]"];
+    const std::string check = frameText("u71", {"UserManager-Static", "validateFriendsList", "ids|" + ids});
+    ask("mode=s&rid=1" + session + formField("data", check));
+    EXPECT_EQ(ask("mode=c&rid=1" + session)["//U[M='u7']//A[5]"], onSocket);
+}
+
+TEST(Limits, AChatLinePastedWholeIsCutAndTheLinkStays) {
+    ServerProcess server;
+    WirePlayer anna(server.port(), "anna");
+    WirePlayer bert(server.port(), "bert");
+    anna.invite("friendlyGame", "bert@example.com");
+    anna.takeJoin();
+    bert.join(bert.gameList()["//message[state='GamePREP']/gameID"]);
+    bert.takeJoin();
+    anna.takeUpdate();
+
+    std::string pasted;
+    while (pasted.size() < 120'000) {
+        pasted += "Жёлтый & <синий> ";
+    }
+    anna.sendToRoom(anna.room, "MSG_CHAT", {"type|MSG_CHAT", "text|" + pasted});
+    const std::string line = bert.takeReply(CHAT)["/*/chat"];
+    EXPECT_EQ(line, pasted.substr(0, line.size()));
+    EXPECT_EQ(characterCount(line), 1000U);
+    anna.take(CHAT);
+    EXPECT_EQ(anna.gameList()["//message/gameID"], anna.room) << "the link stays";
+}
+
+}  // namespace
+}  // namespace tessaro::server
