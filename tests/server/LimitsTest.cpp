@@ -12,6 +12,7 @@ namespace {
 
 using namespace support;
 using namespace std::string_literals;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr const char* CHAT = "MESSAGE_gameCurrentlyViewedChatEvent";
@@ -28,6 +29,10 @@ std::string formField(std::string_view name, std::string_view value) {
                      : escape.data();
     }
     return field;
+}
+
+std::string requestText(const std::string& route) {
+    return route + " HTTP/1.1\r\nConnection: close\r\n\r\n";
 }
 
 std::string post(const std::string& route, const std::string& body) {
@@ -98,6 +103,60 @@ TEST(Limits, AChatLinePastedWholeIsCutAndTheLinkStays) {
     EXPECT_EQ(characterCount(line), 1000U);
     anna.take(CHAT);
     EXPECT_EQ(anna.gameList()["//message/gameID"], anna.room) << "the link stays";
+}
+
+std::string headOf(const std::string& route, std::size_t bodySize) {
+    return route + " HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=edge\r\nContent-Length: " +
+           std::to_string(bodySize) + "\r\n\r\n";
+}
+
+int statusOn(RawConnection& connection) {
+    const std::string head = connection.readUntil("\r\n\r\n");
+    return std::stoi(head.substr(head.find(' ')));
+}
+
+TEST(Limits, AnHttpBodyIsRefusedFromItsLengthBeforeItIsSent) {
+    ServerProcess server;
+    const struct {
+        std::string route;
+        std::size_t bodySize;
+    } cases[] = {
+        {"POST /", (1 << 20) + 1},
+        {"GET /config.php", 1},
+        {"POST /nowhere", 1},
+        {"POST /facebookImage/uploadImage.php", (8 << 20) + 1},
+    };
+    for (const auto& [route, bodySize] : cases) {
+        RawConnection connection(server.port());
+        connection.write(headOf(route, bodySize));
+        EXPECT_EQ(statusOn(connection), 413) << route;
+    }
+}
+
+TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {
+    ServerProcess server;
+    const std::string upload = "POST /facebookImage/uploadImage.php";
+    const struct {
+        std::string start;
+        int count;
+    } cases[] = {
+        {headOf(upload, 8 << 20) + "--edge", 12},  // eight such bodies fill the room for bodies
+        {"GET /config.php HTTP/1.1\r\nHost: ", 70},
+    };
+    for (const auto& [start, count] : cases) {
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int index = 0; index < count; ++index) {
+            slow.push_back(std::make_unique<RawConnection>(server.port()));
+            slow.back()->write(start);
+        }
+        EXPECT_EQ(slow.front()->readToEnd(), "") << start;
+        RawConnection honest(server.port());
+        honest.write(requestText("GET /config.php"));
+        EXPECT_EQ(statusOn(honest), 200);
+        slow.back()->write(start.starts_with("GET") ? "here\r\n\r\n"s : std::string((8 << 20) - 6, 'x'));
+        EXPECT_EQ(statusOn(*slow.back()), start.starts_with("GET") ? 200 : 400) << start;
+    }
+    EXPECT_THAT(server.log(), HasSubstr("cut off an HTTP request that was still arriving"));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "server/net/EventLoop.h"
 
+#include "server/base/Crowd.h"
 #include "server/base/Log.h"
 #include "server/base/Secrets.h"
 #include "server/net/Http.h"
 #include "server/net/Link.h"
+#include "server/net/NetLimits.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -166,8 +168,8 @@ private:
 /// Requests and their answers, one after the other.
 class HttpConnection final : public Stream {
 public:
-    HttpConnection(Socket socket, Scheduler& scheduler, HttpHandler& handler)
-        : Stream(std::move(socket)), _scheduler(scheduler), _handler(handler) {}
+    HttpConnection(Socket socket, Scheduler& scheduler, HttpHandler& handler, Crowd& unfinished)
+        : Stream(std::move(socket)), _scheduler(scheduler), _handler(handler), _unfinished(unfinished) {}
 
     void start() {
         _parser.emplace();
@@ -193,9 +195,16 @@ private:
     }
 
     void parse() {
+        if (!_unparsed.empty() && !_arriving) {
+            arrive(0);
+        }
         error_code error;
         while (!error && !_unparsed.empty() && !_parser->is_done()) {
+            const bool hadHeader = _parser->is_header_done();
             _unparsed.erase(0, _parser->put(asio::buffer(_unparsed), error));
+            if (!error && !hadHeader && _parser->is_header_done() && !admitBody()) {
+                return;
+            }
         }
         if (error == http::error::body_limit || _unparsed.size() > Link::MAXIMUM_FRAME_SIZE) {
             refuse(HttpResponse::Status::TooLarge);
@@ -208,7 +217,34 @@ private:
         }
     }
 
+    /// Holds a place among the requests still arriving, weighed by the body that is to come.
+    void arrive(std::size_t bodySize) {
+        _arriving = _unfinished.enter(
+            [this] {
+                logLine("cut off an HTTP request that was still arriving, to make room");
+                shut();
+            },
+            bodySize);
+    }
+
+    /// Checks the announced body against the route's own limit before any of it is read.
+    bool admitBody() {
+        const auto& request = _parser->get();
+        const std::string_view target = request.target();
+        const std::size_t limit = _handler.bodyLimit(request.method_string(), target.substr(0, target.find('?')));
+        const auto announced = _parser->content_length();
+        if (announced && *announced > limit) {
+            logLine("refused a body of " + std::to_string(*announced) + " bytes for " + std::string(target));
+            refuse(HttpResponse::Status::TooLarge);
+            return false;
+        }
+        _parser->body_limit(limit);
+        arrive(announced ? static_cast<std::size_t>(*announced) : limit);
+        return isOpen();
+    }
+
     void dispatch() {
+        _arriving.reset();
         auto& request = _parser->get();
         const std::string_view target = request.target();
         _afterwards = request.keep_alive() ? Afterwards::NextRequest : Afterwards::Close;
@@ -220,6 +256,8 @@ private:
 
     // Closing while the peer still sends would reset the connection, and the answer could be lost with it.
     void refuse(HttpResponse::Status status) {
+        _arriving.reset();
+        _parser.emplace();
         _afterwards = Afterwards::Discard;
         respond({status, {}});
         shutAfter(LINGER_TIME);
@@ -245,10 +283,12 @@ private:
 
     Scheduler& _scheduler;
     HttpHandler& _handler;
+    Crowd& _unfinished;
     std::optional<http::request_parser<http::string_body>> _parser;
     std::string _unparsed;
     Afterwards _afterwards = Afterwards::NextRequest;
     Timer _deadline;
+    Crowd::Place _arriving;
 };
 
 /// Takes connections, and tells by its first byte which of the two protocols each one speaks.
@@ -299,7 +339,7 @@ private:
     void serve(Socket socket, char firstByte) {
         const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
         if (startsLikeHttpMethod) {
-            std::make_shared<HttpConnection>(std::move(socket), _scheduler, _web)->start();
+            std::make_shared<HttpConnection>(std::move(socket), _scheduler, _web, _unfinishedRequests)->start();
         } else {
             std::make_shared<SocketLink>(std::move(socket), _links)->start();
         }
@@ -310,6 +350,7 @@ private:
     LinkListener& _links;
     HttpHandler& _web;
     Timer _retry;
+    Crowd _unfinishedRequests{NetLimits::UNFINISHED_REQUESTS, NetLimits::UNFINISHED_BODIES};
 };
 
 class AsioEventLoop final : public EventLoop {

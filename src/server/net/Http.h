@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tessaro::server {
 
 struct HttpRequest {
+    /// What any route may take at the most. Each has its own limit below it.
     static constexpr std::size_t MAXIMUM_BODY_SIZE = std::size_t{8} << 20;
 
     std::string method;
@@ -18,7 +20,13 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, ServerError = 500 };
+    enum class Status {
+        Ok = 200,
+        BadRequest = 400,
+        NotFound = 404,
+        TooLarge = 413,
+        ServerError = 500,
+    };
 
     Status status = Status::Ok;
 
@@ -33,6 +41,9 @@ class HttpHandler {
 public:
     virtual ~HttpHandler() = default;
     virtual void handle(HttpRequest request, Responder respond) = 0;
+
+    /// The longest body that a request for this route may carry. A longer one is refused unread.
+    [[nodiscard]] virtual std::size_t bodyLimit(std::string_view method, std::string_view path) const = 0;
 };
 
 }  // namespace tessaro::server

@@ -19,6 +19,10 @@ constexpr std::string_view STORE_LINK = "https://example.com/tessaro";
 /// Room for the largest frame with every byte escaped.
 constexpr std::size_t MAXIMUM_FORM_SIZE = 4 * Link::MAXIMUM_FRAME_SIZE;
 
+constexpr std::string_view CONFIGURATION_ROUTE = "GET /config.php";
+constexpr std::string_view UPLOAD_ROUTE = "POST /facebookImage/uploadImage.php";
+constexpr std::string_view FRAMES_ROUTE = "POST /";
+
 constexpr std::string_view MODE_HELLO = "d";
 constexpr std::string_view MODE_POLL = "c";
 constexpr std::string_view MODE_BATCH = "s";
@@ -54,17 +58,23 @@ WebSite::WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uplo
 
 void WebSite::handle(HttpRequest request, Responder respond) {
     const std::string route = request.method + ' ' + request.path;
-    if (route == "GET /config.php") {
+    if (route == CONFIGURATION_ROUTE) {
         respond({.body = configuration(_maintenance)});
-    } else if (route == "POST /facebookImage/uploadImage.php") {
+    } else if (route == UPLOAD_ROUTE) {
         storeUpload(std::move(request), std::move(respond));
-    } else if (route != "POST /") {
+    } else if (route != FRAMES_ROUTE) {
         respond({Status::NotFound});
-    } else if (request.body.size() > MAXIMUM_FORM_SIZE) {
-        respond({Status::TooLarge});
     } else {
         carryFrames(decodeForm(request.body), std::move(respond));
     }
+}
+
+std::size_t WebSite::bodyLimit(std::string_view method, std::string_view path) const {
+    const std::string route = std::string(method) + ' ' + std::string(path);
+    if (route == UPLOAD_ROUTE) {
+        return HttpRequest::MAXIMUM_BODY_SIZE;
+    }
+    return route == FRAMES_ROUTE ? MAXIMUM_FORM_SIZE : 0;
 }
 
 void WebSite::storeUpload(HttpRequest request, Responder respond) {

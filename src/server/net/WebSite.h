@@ -20,6 +20,7 @@ public:
     WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads, std::optional<std::string> maintenance);
 
     void handle(HttpRequest request, Responder respond) override;
+    [[nodiscard]] std::size_t bodyLimit(std::string_view method, std::string_view path) const override;
 
 private:
     void storeUpload(HttpRequest request, Responder respond);
