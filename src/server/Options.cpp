@@ -62,6 +62,25 @@ bool readSeed(Options& options, std::string_view value) {
     return options.seed.has_value();
 }
 
+bool readUnreadOutput(Options& options, std::string_view value) {
+    constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
+    std::size_t mebibytes = 0;
+    const bool isRead = readInteger<std::uint16_t>(value, mebibytes) && mebibytes > 0;
+    options.net.unreadOutput = mebibytes * MEBIBYTE;
+    return isRead;
+}
+
+bool readGuests(Options& options, std::string_view value) {
+    return readInteger<std::uint32_t>(value, options.net.guests) && options.net.guests > 0;
+}
+
+bool readLoginTime(Options& options, std::string_view value) {
+    std::chrono::seconds time{};
+    const bool isRead = readInteger<std::uint16_t>(value, time) && time.count() > 0;
+    options.net.loginTime = time;
+    return isRead;
+}
+
 struct Setting {
     std::string_view name;
     std::string_view expected;
@@ -76,6 +95,9 @@ constexpr Setting SETTINGS[] = {
     {"--starting-coins", "a number from 0 to 1000000000", readStartingCoins},
     {"--turn-seconds", "two numbers from 1 to 65535, such as 180,60", readTurnLengths},
     {"--seed", "a number from 0 up", readSeed},
+    {"--unread-mib", "a number from 1 to 65535", readUnreadOutput},
+    {"--guests", "a number from 1 up", readGuests},
+    {"--login-seconds", "a number from 1 to 65535", readLoginTime},
 };
 
 std::filesystem::path absolutePathIn(const char* variable) {
@@ -128,6 +150,9 @@ Keeps Tessaro's accounts and referees its online games.
   --starting-coins N                the coins of a new account (100)
   --turn-seconds RANKED,ADRENALINE  the length of a turn (180,60)
   --seed N                          deal the same cards in every run
+  --unread-mib N                    the output that all slow readers may leave unread together (256)
+  --guests N                        the connections that have not logged in, at most (1000)
+  --login-seconds N                 how long one may stay without logging in or asking anything (30)
   --help                            show this text
   --version                         show the version)";
 }

@@ -14,7 +14,7 @@ Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
       _chat(_database),
       _mail(options.dataFolder / "mail", ".eml"),
       _uploads(options.dataFolder / "uploads", ".png"),
-      _switchboard(scheduler),
+      _switchboard(scheduler, options.net),
       _accountService(_accounts, scheduler, options.startingCoins),
       _gameService(_database, _accounts, _games, scheduler, std::move(chance), options.turnLengths,
                    [this](AccountID player, GameID game) { return _switchboard.clientIn(game, player) != nullptr; }),

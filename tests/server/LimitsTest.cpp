@@ -6,6 +6,10 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <sys/resource.h>
 
 namespace tessaro::server {
 namespace {
@@ -157,6 +161,51 @@ TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {
         EXPECT_EQ(statusOn(*slow.back()), start.starts_with("GET") ? 200 : 400) << start;
     }
     EXPECT_THAT(server.log(), HasSubstr("cut off an HTTP request that was still arriving"));
+}
+
+/// The soft and the hard limit, as a process's limits file gives them.
+std::pair<std::string, std::string> descriptorLimitsOf(pid_t process) {
+    std::ifstream limits("/proc/" + std::to_string(process) + "/limits");
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max open files")) {
+            std::istringstream words(line.substr(std::string_view("Max open files").size()));
+            std::pair<std::string, std::string> both;
+            words >> both.first >> both.second;
+            return both;
+        }
+    }
+    return {};
+}
+
+TEST(Limits, IdleConnectionsLeaveRoomForANewPlayer) {
+    rlimit inherited{};
+    getrlimit(RLIMIT_NOFILE, &inherited);
+    constexpr rlim_t FEW = 256;
+    if (inherited.rlim_max < 4 * FEW) {
+        GTEST_SKIP() << "the hard limit of descriptors is too low to tell";
+    }
+    rlimit few = inherited;
+    few.rlim_cur = FEW;
+    setrlimit(RLIMIT_NOFILE, &few);
+    std::optional<ServerProcess> server;
+    try {
+        server.emplace();
+    } catch (...) {
+        setrlimit(RLIMIT_NOFILE, &inherited);
+        throw;
+    }
+    setrlimit(RLIMIT_NOFILE, &inherited);
+    const auto [soft, hard] = descriptorLimitsOf(server->processID());
+    EXPECT_EQ(soft, hard);
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int count = 0; count < 300; ++count) {
+        idle.push_back(std::make_unique<RawConnection>(server->port()));
+        idle.push_back(std::make_unique<RawConnection>(server->port()));
+        idle.back()->write(HELLO_FRAME + "\0"s);
+    }
+    WirePlayer anna(server->port(), "anna");
+    EXPECT_EQ(anna.gameList()["//message"], "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <utility>
 
 namespace tessaro::server {
@@ -108,6 +109,54 @@ TEST_F(Time, ASilentLinkIsClosedAndLeavesItsRoom) {
     EXPECT_THAT(searchAs("bert")->received, Not(HasSubstr("GamePLAY")));
 }
 
+TEST_F(Time, ALinkMustLogInOrKeepAskingForSomething) {
+    const auto links = std::array{connect(), connect(), connect()};
+    for (const auto& link : links) {
+        send(*link, "u65", {"Syndar", "test", "1.10.3"});
+    }
+    const auto& [idle, ignored, beating] = links;
+    const auto anna = searchAs("anna");
+    for (int step = 0; step < 7; ++step) {
+        scheduler.advance(5s);
+        if (!ignored->isClosed) {
+            send(*ignored, "u71", {"userModule", "getRegisteredGames"});
+            send(*ignored, "u3", {"", "", "_PING", "1", "", "0"});
+        }
+        send(*beating, "u2", {"CLIENT_HEARTBEAT", "3", "", "0"});
+    }
+    EXPECT_TRUE(idle->isClosed);
+    EXPECT_TRUE(ignored->isClosed) << "a request that needs a login is ignored, and does not count";
+    EXPECT_FALSE(beating->isClosed) << "a player may take their time over the login page";
+    EXPECT_FALSE(anna->isClosed);
+}
+
+TEST(Guests, TheOldestLinkThatHasNotLoggedInMakesRoom) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Options options{.dataFolder = folder.path()};
+    options.net.guests = 2;
+    Server server(options, scheduler, [] { return 0.25; });
+    const auto open = [&] {
+        auto link = std::make_shared<RecordingLink>();
+        server.links().linkOpened(link);
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        return link;
+    };
+    const auto anna = open();
+    server.links().linkReceived(*anna, support::frameText("u71", {"userModule", "createAccountFromFacebook",
+                                                                  "emailAddress|", "userName|anna", "password|1"}));
+    scheduler.advance(0s);
+    server.links().linkReceived(*anna, support::frameText("u14", {"1", "1"}));
+    scheduler.advance(0s);
+    ASSERT_THAT(anna->received, HasSubstr("SUCCESS"));
+
+    const auto links = std::array{open(), open(), open()};
+    EXPECT_TRUE(links[0]->isClosed);
+    EXPECT_FALSE(links[1]->isClosed);
+    EXPECT_FALSE(links[2]->isClosed);
+    EXPECT_FALSE(anna->isClosed) << "a player who has logged in keeps their link";
+}
+
 TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {
     const auto anna = searchAs("anna");
     const auto bert = searchAs("bert");
@@ -130,7 +179,7 @@ TEST_F(Time, AnIdlePollIsAnsweredEmptyAndASilentSessionEnds) {
     const auto idle = post(poll + "1");
     scheduler.advance(10s);
     EXPECT_EQ(*idle, std::nullopt);
-    scheduler.advance(40s);
+    scheduler.advance(10s);
     EXPECT_EQ(*idle, "");
 
     const auto last = post(poll + "2");

@@ -295,8 +295,8 @@ private:
 class Listener {
 public:
     Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler, LinkListener& links,
-             HttpHandler& web)
-        : _acceptor(executor, endpoint), _scheduler(scheduler), _links(links), _web(web) {
+             HttpHandler& web, const NetLimits& limits)
+        : _acceptor(executor, endpoint), _scheduler(scheduler), _links(links), _web(web), _arrivals(limits.guests) {
         accept();
     }
 
@@ -311,6 +311,7 @@ private:
         Socket socket;
         char firstByte = 0;
         Timer deadline;
+        Crowd::Place place;
     };
 
     void accept() {
@@ -328,8 +329,13 @@ private:
 
     void awaitFirstByte(const std::shared_ptr<Arrival>& arrival) {
         arrival->deadline = _scheduler.after(FIRST_BYTE_TIMEOUT, [&socket = arrival->socket] { closeSocket(socket); });
+        arrival->place = _arrivals.enter([&socket = arrival->socket] {
+            logLine("closed a silent connection, to make room");
+            closeSocket(socket);
+        });
         arrival->socket.async_receive(asio::buffer(&arrival->firstByte, 1), Socket::message_peek,
                                       [this, arrival](error_code error, std::size_t) {
+                                          arrival->place.reset();
                                           if (!error && arrival->socket.is_open()) {
                                               serve(std::move(arrival->socket), arrival->firstByte);
                                           }
@@ -350,11 +356,16 @@ private:
     LinkListener& _links;
     HttpHandler& _web;
     Timer _retry;
+
+    /// Connections that have yet to send their first byte.
+    Crowd _arrivals;
     Crowd _unfinishedRequests{NetLimits::UNFINISHED_REQUESTS, NetLimits::UNFINISHED_BODIES};
 };
 
 class AsioEventLoop final : public EventLoop {
 public:
+    explicit AsioEventLoop(const NetLimits& limits) : _limits(limits) {}
+
     WallTime now() const override { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); }
 
     Timer after(Duration delay, Task task) override {
@@ -378,7 +389,7 @@ public:
     std::string listen(const std::string& address, std::uint16_t port, LinkListener& links, HttpHandler& web) override {
         try {
             const tcp::endpoint endpoint(asio::ip::make_address(address), port);
-            return _listener.emplace(_context.get_executor(), endpoint, *this, links, web).address();
+            return _listener.emplace(_context.get_executor(), endpoint, *this, links, web, _limits).address();
         } catch (const boost::system::system_error& error) {
             throw std::runtime_error("cannot listen on " + address + ':' + std::to_string(port) + ": " +
                                      error.code().message());
@@ -403,6 +414,7 @@ private:
     using SteadyTimer =
         asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
+    NetLimits _limits;
     asio::io_context _context{1};
     asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
 
@@ -413,8 +425,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<EventLoop> EventLoop::create() {
-    return std::make_unique<AsioEventLoop>();
+std::unique_ptr<EventLoop> EventLoop::create(const NetLimits& limits) {
+    return std::make_unique<AsioEventLoop>(limits);
 }
 
 }  // namespace tessaro::server

@@ -10,11 +10,12 @@ namespace tessaro::server {
 
 class HttpHandler;
 class LinkListener;
+struct NetLimits;
 
 /// The real clock and the real network. It must outlive every timer and link that it has handed out.
 class EventLoop : public Scheduler {
 public:
-    [[nodiscard]] static std::unique_ptr<EventLoop> create();
+    [[nodiscard]] static std::unique_ptr<EventLoop> create(const NetLimits& limits);
 
     /// Serves sockets and HTTP on one port, and returns "ADDRESS:PORT". Throws if the port cannot be had.
     virtual std::string listen(const std::string& address, std::uint16_t port, LinkListener& links,
