@@ -61,7 +61,8 @@ void serve(Options options) {
     options.net.guests = std::min(options.net.guests, std::max<std::size_t>(raiseDescriptorLimit() / SHARES, 1));
     const auto loop = EventLoop::create(options.net);
     Server server(options, *loop, makeChance(options.seed));
-    printLine("listening on " + loop->listen(options.address, options.port, server.links(), server.web()));
+    printLine("listening on " +
+              loop->listen(options.address, options.port, {server.links(), server.web(), server.output()}));
     loop->runUntilSignalled();
 }
 

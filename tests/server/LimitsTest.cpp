@@ -163,6 +163,19 @@ TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {
     EXPECT_THAT(server.log(), HasSubstr("cut off an HTTP request that was still arriving"));
 }
 
+TEST(Limits, AFloodOfUnreadOutputCutsTheLargestBacklogAndOthersPlayOn) {
+    ServerProcess server({"--unread-mib", "1"});
+    WirePlayer anna(server.port(), "anna");
+    WirePlayer bert(server.port(), "bert");
+    const std::string beat = frameText("u2", {"BEAT", bert.clientID(), "", std::string(200'000, 'x')}) + '\0';
+    for (int count = 0; bert.connection().write(beat); ++count) {
+        ASSERT_LT(count, 2000);
+    }
+    anna.send("u2", {"BEAT", anna.clientID(), "", "still here"});
+    EXPECT_EQ(anna.take("BEAT").back(), "still here");
+    EXPECT_THAT(server.log(), HasSubstr("bytes unread, the most of all"));
+}
+
 /// The soft and the hard limit, as a process's limits file gives them.
 std::pair<std::string, std::string> descriptorLimitsOf(pid_t process) {
     std::ifstream limits("/proc/" + std::to_string(process) + "/limits");

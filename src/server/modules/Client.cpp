@@ -36,6 +36,7 @@ void Client::note(const std::string& text) {
 void Client::logIn(const Account& account, Day today) {
     _account = account.id;
     _userID = account.userID;
+    _link->setLoggedIn(true);
     _attributes = attributesOf(account, today);
     send(Hrx::LOGGED_IN, {_id, _userID, attributeText(_attributes)});
 }
@@ -43,6 +44,7 @@ void Client::logIn(const Account& account, Day today) {
 void Client::logOff() {
     leaveRoom();
     _account = NOBODY;
+    _link->setLoggedIn(false);
     send(Hrx::LOGGED_OFF, {_id, std::exchange(_userID, {})});
 }
 

@@ -8,6 +8,7 @@
 #include "server/net/Http.h"
 #include "server/net/Link.h"
 #include "server/net/NetLimits.h"
+#include "server/net/OutputBudget.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -53,7 +54,8 @@ void closeSocket(Socket& socket) {
 /// A socket with a queue of bytes to write. Its pending operations keep it alive.
 class Stream : public std::enable_shared_from_this<Stream> {
 public:
-    explicit Stream(Socket socket) : _socket(std::move(socket)) {}
+    Stream(Socket socket, const OutputBudget& output)
+        : _socket(std::move(socket)), _share(output, [this] { shut(); }) {}
     virtual ~Stream() = default;
 
 protected:
@@ -77,11 +79,14 @@ protected:
             later([self = shared_from_this()] { self->flush(); });
         }
         _queued += bytes;
+        _share.resize(backlog());
     }
 
     void shut() {
         if (isOpen()) {
             closeSocket(_socket);
+            _queued = {};
+            _share.resize(0);
             later([self = shared_from_this()] { self->onShut(); });
         }
     }
@@ -102,6 +107,9 @@ private:
         }
         _socket.async_write_some(asio::buffer(_leaving), [self = shared_from_this()](error_code error, size_t size) {
             self->_leaving.erase(0, size);
+            if (self->isOpen()) {
+                self->_share.resize(self->backlog());
+            }
             if (error) {
                 self->shut();
             } else if (self->backlog() > 0) {
@@ -116,12 +124,14 @@ private:
     std::array<char, READ_SIZE> _chunk{};
     std::string _queued;
     std::string _leaving;
+    OutputBudget::Share _share;
 };
 
 /// Frames that each end in a zero byte.
 class SocketLink final : public Stream, public Link {
 public:
-    SocketLink(Socket socket, LinkListener& listener) : Stream(std::move(socket)), _listener(listener) {}
+    SocketLink(Socket socket, const OutputBudget& output, LinkListener& listener)
+        : Stream(std::move(socket), output), _listener(listener) {}
 
     void start() {
         _listener.linkOpened(std::static_pointer_cast<SocketLink>(shared_from_this()));
@@ -129,7 +139,8 @@ public:
     }
 
     void send(std::string_view frame) override {
-        if (backlog() > MAXIMUM_BACKLOG) {
+        if (isOpen() && backlog() > backlogLimit()) {
+            logLine("cut off a link that left " + std::to_string(backlog()) + " bytes unread");
             shut();
         }
         write(frame);
@@ -168,8 +179,9 @@ private:
 /// Requests and their answers, one after the other.
 class HttpConnection final : public Stream {
 public:
-    HttpConnection(Socket socket, Scheduler& scheduler, HttpHandler& handler, Crowd& unfinished)
-        : Stream(std::move(socket)), _scheduler(scheduler), _handler(handler), _unfinished(unfinished) {}
+    HttpConnection(Socket socket, const OutputBudget& output, Scheduler& scheduler, HttpHandler& handler,
+                   Crowd& unfinished)
+        : Stream(std::move(socket), output), _scheduler(scheduler), _handler(handler), _unfinished(unfinished) {}
 
     void start() {
         _parser.emplace();
@@ -294,9 +306,9 @@ private:
 /// Takes connections, and tells by its first byte which of the two protocols each one speaks.
 class Listener {
 public:
-    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler, LinkListener& links,
-             HttpHandler& web, const NetLimits& limits)
-        : _acceptor(executor, endpoint), _scheduler(scheduler), _links(links), _web(web), _arrivals(limits.guests) {
+    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler,
+             const EventLoop::Audience& audience, const NetLimits& limits)
+        : _acceptor(executor, endpoint), _scheduler(scheduler), _audience(audience), _arrivals(limits.guests) {
         accept();
     }
 
@@ -345,16 +357,17 @@ private:
     void serve(Socket socket, char firstByte) {
         const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
         if (startsLikeHttpMethod) {
-            std::make_shared<HttpConnection>(std::move(socket), _scheduler, _web, _unfinishedRequests)->start();
+            std::make_shared<HttpConnection>(std::move(socket), _audience.output, _scheduler, _audience.web,
+                                             _unfinishedRequests)
+                ->start();
         } else {
-            std::make_shared<SocketLink>(std::move(socket), _links)->start();
+            std::make_shared<SocketLink>(std::move(socket), _audience.output, _audience.links)->start();
         }
     }
 
     asio::basic_socket_acceptor<tcp, Executor> _acceptor;
     Scheduler& _scheduler;
-    LinkListener& _links;
-    HttpHandler& _web;
+    EventLoop::Audience _audience;
     Timer _retry;
 
     /// Connections that have yet to send their first byte.
@@ -386,10 +399,10 @@ public:
         });
     }
 
-    std::string listen(const std::string& address, std::uint16_t port, LinkListener& links, HttpHandler& web) override {
+    std::string listen(const std::string& address, std::uint16_t port, const Audience& audience) override {
         try {
             const tcp::endpoint endpoint(asio::ip::make_address(address), port);
-            return _listener.emplace(_context.get_executor(), endpoint, *this, links, web, _limits).address();
+            return _listener.emplace(_context.get_executor(), endpoint, *this, audience, _limits).address();
         } catch (const boost::system::system_error& error) {
             throw std::runtime_error("cannot listen on " + address + ':' + std::to_string(port) + ": " +
                                      error.code().message());

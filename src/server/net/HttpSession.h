@@ -3,6 +3,7 @@
 #include "server/base/Scheduler.h"
 #include "server/net/Http.h"
 #include "server/net/Link.h"
+#include "server/net/OutputBudget.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,7 +18,7 @@ public:
     using RequestID = std::int64_t;
 
     /// `onClosed` is called some time after the session has closed, and may destroy it.
-    HttpSession(Scheduler& scheduler, std::function<void(HttpSession&)> onClosed);
+    HttpSession(Scheduler& scheduler, const OutputBudget& output, std::function<void(HttpSession&)> onClosed);
 
     void send(std::string_view frame) override;
     void close() override;
@@ -38,6 +39,10 @@ private:
     void answerPollsAfter(Duration delay);
     void answerPolls();
 
+    /// Ends the session and drops the frames that its client has left unread.
+    void cutOff();
+    void account();
+
     Scheduler& _scheduler;
     std::function<void(HttpSession&)> _onClosed;
     std::string _sessionID;
@@ -52,6 +57,7 @@ private:
     std::deque<Responder> _waitingPolls;
     Timer _answering;
     Timer _closing;
+    OutputBudget::Share _share;
 };
 
 }  // namespace tessaro::server

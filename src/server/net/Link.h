@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/net/NetLimits.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -14,9 +16,6 @@ public:
     /// friends, or a long chat line pasted whole, each about 100 KB.
     static constexpr std::size_t MAXIMUM_FRAME_SIZE = std::size_t{256} << 10;
 
-    /// A link whose reader has fallen this many bytes behind is closed.
-    static constexpr std::size_t MAXIMUM_BACKLOG = std::size_t{4} << 20;
-
     virtual ~Link() = default;
 
     /// Neither calls the listener before it has returned, and on a closed link both do nothing.
@@ -25,6 +24,15 @@ public:
 
     /// What an HTTP client names its link by. A socket needs no name, and has one only for the hello.
     [[nodiscard]] virtual const std::string& sessionID() const = 0;
+
+    /// A link whose reader has fallen this many bytes behind is closed. Until someone logs in on it, that is little.
+    [[nodiscard]] std::size_t backlogLimit() const { return _backlogLimit; }
+    void setLoggedIn(bool isLoggedIn) {
+        _backlogLimit = isLoggedIn ? NetLimits::PLAYER_BACKLOG : NetLimits::GUEST_BACKLOG;
+    }
+
+private:
+    std::size_t _backlogLimit = NetLimits::GUEST_BACKLOG;
 };
 
 class LinkListener {

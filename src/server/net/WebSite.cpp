@@ -52,9 +52,9 @@ std::optional<std::string_view> pictureIn(const HttpRequest& upload) {
 
 }  // namespace
 
-WebSite::WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads,
+WebSite::WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads, const OutputBudget& output,
                  std::optional<std::string> maintenance)
-    : _scheduler(scheduler), _links(links), _uploads(uploads), _maintenance(std::move(maintenance)) {}
+    : _scheduler(scheduler), _links(links), _uploads(uploads), _output(output), _maintenance(std::move(maintenance)) {}
 
 void WebSite::handle(HttpRequest request, Responder respond) {
     const std::string route = request.method + ' ' + request.path;
@@ -116,7 +116,7 @@ void WebSite::carryFrames(FormFields fields, Responder respond) {
 }
 
 std::string WebSite::openSession(std::string_view hello) {
-    const auto session = std::make_shared<HttpSession>(_scheduler, [this](HttpSession& closed) {
+    const auto session = std::make_shared<HttpSession>(_scheduler, _output, [this](HttpSession& closed) {
         _links.linkClosed(closed);
         _sessions.erase(_sessions.find(closed.sessionID()));
     });
