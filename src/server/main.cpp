@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,8 +55,16 @@ std::size_t raiseDescriptorLimit() {
     return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<std::size_t>::max() : limit.rlim_cur;
 }
 
+/// Backlogs and request bodies are large and short-lived. Taken from the heap, their memory would stay with the
+/// process once they are gone, and the bounds on them would not bound what the server holds.
+void returnLargeBlocksAtOnce() {
+    constexpr int LARGE_BLOCK = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
+
 void serve(Options options) {
     umask(S_IRWXG | S_IRWXO);
+    returnLargeBlocksAtOnce();
     // Those who have not logged in, and connections that are still silent, leave half the descriptors to players.
     constexpr std::size_t SHARES = 4;
     options.net.guests = std::min(options.net.guests, std::max<std::size_t>(raiseDescriptorLimit() / SHARES, 1));
