@@ -20,13 +20,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    enum class Status {
-        Ok = 200,
-        BadRequest = 400,
-        NotFound = 404,
-        TooLarge = 413,
-        ServerError = 500,
-    };
+    enum class Status { Ok = 200, BadRequest = 400, NotFound = 404, TooLarge = 413, ServerError = 500 };
 
     Status status = Status::Ok;
 

@@ -64,6 +64,8 @@ void WebSite::handle(HttpRequest request, Responder respond) {
         storeUpload(std::move(request), std::move(respond));
     } else if (route != FRAMES_ROUTE) {
         respond({Status::NotFound});
+    } else if (request.body.size() > MAXIMUM_FORM_SIZE) {
+        respond({Status::TooLarge});
     } else {
         carryFrames(decodeForm(request.body), std::move(respond));
     }
