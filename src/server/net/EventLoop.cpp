@@ -231,6 +231,7 @@ private:
 
     /// Holds a place among the requests still arriving, weighed by the body that is to come.
     void arrive(std::size_t bodySize) {
+        _arriving.reset();
         _arriving = _unfinished.enter(
             [this] {
                 logLine("cut off an HTTP request that was still arriving, to make room");
