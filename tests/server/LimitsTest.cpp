@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -57,7 +58,7 @@ std::size_t characterCount(std::string_view text) {
     return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
-/// "1000000000000000,1000000000000001,..." with Facebook ids as long as today's.
+/// "100000000000000000,100000000000000001,...", ids as long as Facebook gives today.
 std::string manyFacebookIDs(int count) {
     std::string ids;
     for (int index = 0; index < count; ++index) {
