@@ -69,6 +69,25 @@ bool readUploadMegabytes(Options& options, std::string_view value) {
     return megabytes && *megabytes >= 1 && *megabytes <= MAXIMUM_UPLOAD_MEGABYTES;
 }
 
+bool readUnreadOutput(Options& options, std::string_view value) {
+    constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
+    std::size_t mebibytes = 0;
+    const bool isRead = readInteger<std::uint16_t>(value, mebibytes) && mebibytes > 0;
+    options.net.unreadOutput = mebibytes * MEBIBYTE;
+    return isRead;
+}
+
+bool readGuests(Options& options, std::string_view value) {
+    return readInteger<std::uint32_t>(value, options.net.guests) && options.net.guests > 0;
+}
+
+bool readLoginTime(Options& options, std::string_view value) {
+    std::chrono::seconds time{};
+    const bool isRead = readInteger<std::uint16_t>(value, time) && time.count() > 0;
+    options.net.loginTime = time;
+    return isRead;
+}
+
 struct Setting {
     std::string_view name;
     std::string_view expected;
@@ -84,6 +103,9 @@ constexpr Setting SETTINGS[] = {
     {"--turn-seconds", "two numbers from 1 to 65535, such as 180,60", readTurnLengths},
     {"--seed", "a number from 0 up", readSeed},
     {"--upload-megabytes", "a number from 1 to 1000000", readUploadMegabytes},
+    {"--unread-mib", "a number from 1 to 65535", readUnreadOutput},
+    {"--guests", "a number from 1 up", readGuests},
+    {"--login-seconds", "a number from 1 to 65535", readLoginTime},
 };
 
 std::filesystem::path absolutePathIn(const char* variable) {
@@ -137,6 +159,9 @@ Keeps Tessaro's accounts and referees its online games.
   --turn-seconds RANKED,ADRENALINE  the length of a turn (180,60)
   --seed N                          deal the same cards in every run
   --upload-megabytes N              the disk that uploaded pictures may take, in MiB; the oldest go first (256)
+  --unread-mib N                    the output that all slow readers may leave unread together (256)
+  --guests N                        the connections that have not logged in, at most (1000)
+  --login-seconds N                 how long one may stay without logging in or asking anything (30)
   --help                            show this text
   --version                         show the version)";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/games/Mode.h"
+#include "server/net/NetLimits.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,7 @@ struct Options {
     int startingCoins = 100;
     TurnLengths turnLengths;
     std::optional<std::uint64_t> seed;
+    NetLimits net;
 
     /// The disk that uploaded pictures may take, in bytes.
     std::uintmax_t uploadCapacity = std::uintmax_t{256} << 20;

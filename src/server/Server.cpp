@@ -14,12 +14,13 @@ Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
       _chat(_database),
       _mail(options.dataFolder / "mail", ".eml"),
       _uploads(options.dataFolder / "uploads", ".png", options.uploadCapacity),
-      _switchboard(scheduler),
+      _output(options.net.unreadOutput),
+      _switchboard(scheduler, options.net),
       _accountService(_accounts, scheduler, options.startingCoins),
       _gameService(_database, _accounts, _games, scheduler, std::move(chance), options.turnLengths,
                    [this](AccountID player, GameID game) { return _switchboard.clientIn(game, player) != nullptr; }),
       _accountModule(_switchboard, scheduler, _accountService, _accounts, _mail),
       _gameModule(_switchboard, scheduler, _gameService, _accounts, _games, _chat),
-      _web(scheduler, _switchboard, _uploads, options.maintenance) {}
+      _web(scheduler, _switchboard, _uploads, _output, options.maintenance) {}
 
 }  // namespace tessaro::server

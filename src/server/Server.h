@@ -5,6 +5,7 @@
 #include "server/modules/AccountModule.h"
 #include "server/modules/GameModule.h"
 #include "server/modules/Switchboard.h"
+#include "server/net/OutputBudget.h"
 #include "server/net/WebSite.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/ChatStore.h"
@@ -25,6 +26,7 @@ public:
 
     [[nodiscard]] LinkListener& links() { return _switchboard; }
     [[nodiscard]] HttpHandler& web() { return _web; }
+    [[nodiscard]] const OutputBudget& output() const { return _output; }
 
 private:
     FolderLock _lock;
@@ -35,6 +37,7 @@ private:
     FileDrop _mail;
     FileDrop _uploads;
 
+    OutputBudget _output;
     Switchboard _switchboard;
     AccountService _accountService;
     GameService _gameService;

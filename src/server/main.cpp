@@ -4,10 +4,14 @@
 #include "server/base/Secrets.h"
 #include "server/net/EventLoop.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -33,11 +37,41 @@ void secureStandardStreams() {
     }
 }
 
-void serve(const Options& options) {
+/// Every link is a descriptor, and the soft limit that a shell hands down is often too few for a busy server. Returns
+/// the limit in force.
+std::size_t raiseDescriptorLimit() {
+    constexpr std::size_t USUAL_LIMIT = 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return USUAL_LIMIT;
+    }
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            limit = raised;
+        }
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<std::size_t>::max() : limit.rlim_cur;
+}
+
+/// Backlogs and request bodies are large and short-lived. Taken from the heap, their memory would stay with the
+/// process once they are gone, and the bounds on them would not bound what the server holds.
+void returnLargeBlocksAtOnce() {
+    constexpr int LARGE_BLOCK = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
+
+void serve(Options options) {
     umask(S_IRWXG | S_IRWXO);
-    const auto loop = EventLoop::create();
+    returnLargeBlocksAtOnce();
+    // Those who have not logged in, and connections that are still silent, leave half the descriptors to players.
+    constexpr std::size_t SHARES = 4;
+    options.net.guests = std::min(options.net.guests, std::max<std::size_t>(raiseDescriptorLimit() / SHARES, 1));
+    const auto loop = EventLoop::create(options.net);
     Server server(options, *loop, makeChance(options.seed));
-    printLine("listening on " + loop->listen(options.address, options.port, server.links(), server.web()));
+    printLine("listening on " +
+              loop->listen(options.address, options.port, {server.links(), server.web(), server.output()}));
     loop->runUntilSignalled();
 }
 

@@ -42,6 +42,7 @@ TEST(Program, ABadCommandLineOrABusyPlaceGetsOneLine) {
         {"--turn-seconds 5,0", 2, "--turn-seconds needs"},
         {"--starting-coins -1", 2, "--starting-coins needs"},
         {"--upload-megabytes 0", 2, "--upload-megabytes needs"},
+        {"--guests 0", 2, "--guests needs"},
         {"--port 0 --data-dir '" + running.dataFolder().string() + "'", 1, "locked"},
         {"--port " + std::to_string(running.port()) + " >&-", 1, "cannot listen on 127.0.0.1:"},
     };

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <utility>
 
@@ -120,6 +121,105 @@ TEST_F(Time, ASilentLinkIsClosedAndLeavesItsRoom) {
     EXPECT_THAT(searchAs("bert")->received, Not(HasSubstr("GamePLAY")));
 }
 
+TEST_F(Time, ALinkMustLogInOrKeepAskingForSomething) {
+    const auto links = std::array{connect(), connect(), connect()};
+    for (const auto& link : links) {
+        send(*link, "u65", {"Syndar", "test", "1.10.3"});
+    }
+    const auto& [idle, ignored, beating] = links;
+    const auto anna = searchAs("anna");
+    for (int step = 0; step < 7; ++step) {
+        scheduler.advance(5s);
+        if (!ignored->isClosed) {
+            send(*ignored, "u71", {"userModule", "getRegisteredGames"});
+            send(*ignored, "u3", {"", "", "_PING", "1", "", "0"});
+        }
+        send(*beating, "u2", {"CLIENT_HEARTBEAT", "3", "", "0"});
+    }
+    EXPECT_TRUE(idle->isClosed);
+    EXPECT_TRUE(ignored->isClosed) << "a request that needs a login is ignored, and does not count";
+    EXPECT_FALSE(beating->isClosed) << "a player may take their time over the login page";
+    EXPECT_FALSE(anna->isClosed);
+}
+
+TEST(Guests, TheOldestLinkThatHasNotLoggedInMakesRoom) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Options options{.dataFolder = folder.path()};
+    options.net.guests = 2;
+    Server server(options, scheduler, [] { return 0.25; });
+    const auto open = [&] {
+        auto link = std::make_shared<RecordingLink>();
+        server.links().linkOpened(link);
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        return link;
+    };
+    const auto anna = open();
+    server.links().linkReceived(*anna, support::frameText("u71", {"userModule", "createAccountFromFacebook",
+                                                                  "emailAddress|", "userName|anna", "password|1"}));
+    scheduler.advance(0s);
+    server.links().linkReceived(*anna, support::frameText("u14", {"1", "1"}));
+    scheduler.advance(0s);
+    ASSERT_THAT(anna->received, HasSubstr("SUCCESS"));
+
+    const auto links = std::array{open(), open(), open()};
+    EXPECT_TRUE(links[0]->isClosed);
+    EXPECT_FALSE(links[1]->isClosed);
+    EXPECT_FALSE(links[2]->isClosed);
+    EXPECT_FALSE(anna->isClosed) << "a player who has logged in keeps their link";
+}
+
+TEST(Output, TheLargestBacklogGoesFirstAndALinkWithoutLoginMayLeaveLittle) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Options options{.dataFolder = folder.path()};
+    options.net.unreadOutput = std::size_t{3} << 20;
+    Server server(options, scheduler, [] { return 0.25; });
+    const auto post = [&](const std::string& form) {
+        auto body = std::make_shared<std::optional<std::string>>();
+        server.web().handle({"POST", "/", "", form}, [body](const HttpResponse& answer) { *body = answer.body; });
+        scheduler.advance(0s);
+        return body->value_or("");
+    };
+    struct Session {
+        std::string form;
+        std::string clientID;
+        int batch = 0;
+    };
+    const auto open = [&] {
+        const support::Reply hello("<f>" + post("mode=d&data=" + std::string(support::HELLO_FRAME)) + "</f>");
+        return Session{"&sid=" + hello["//U[1]//A[2]"], hello["//U[2]//A"]};
+    };
+    const auto send = [&](Session& session, const std::string& id, const support::Texts& arguments) {
+        post("mode=s&rid=" + std::to_string(++session.batch) + session.form +
+             "&data=" + support::frameText(id, arguments));
+    };
+    const auto echo = [&](Session& session, std::size_t size, int count) {
+        for (int index = 0; index < count; ++index) {
+            send(session, "u2", {"BEAT", session.clientID, "", std::string(size, 'x')});
+        }
+    };
+    const auto logIn = [&](const std::string& name) {
+        Session session = open();
+        send(session, "u71",
+             {"userModule", "createAccountFromFacebook", "emailAddress|", "userName|" + name, "password|" + name});
+        send(session, "u14", {name, name});
+        return session;
+    };
+    const auto poll = [&](const Session& session) { return post("mode=c&rid=1" + session.form); };
+
+    Session guest = open();
+    echo(guest, 50'000, 7);
+    EXPECT_EQ(poll(guest), "<U><M>u85</M></U>") << "gone, with all that it left unread";
+
+    Session anna = logIn("anna");
+    Session bert = logIn("bert");
+    echo(anna, 200'000, 10);
+    echo(bert, 200'000, 8);
+    EXPECT_EQ(poll(anna), "<U><M>u85</M></U>");
+    EXPECT_EQ(support::Reply("<f>" + poll(bert) + "</f>").all("//U[M='u7'][L/A='BEAT']").size(), 8U);
+}
+
 TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {
     const auto anna = searchAs("anna");
     const auto bert = searchAs("bert");
@@ -142,7 +242,7 @@ TEST_F(Time, AnIdlePollIsAnsweredEmptyAndASilentSessionEnds) {
     const auto idle = post(poll + "1");
     scheduler.advance(10s);
     EXPECT_EQ(*idle, std::nullopt);
-    scheduler.advance(40s);
+    scheduler.advance(10s);
     EXPECT_EQ(*idle, "");
 
     const auto last = post(poll + "2");

@@ -84,7 +84,7 @@ TEST(Polling, ARetriedRequestTakesEffectOnceAndLosesNoFrame) {
     post(form("s", 9) + dataField(beat("five")));
     EXPECT_THAT(framesOf(answerOn(retry)).all("//A[5]"), ElementsAre("five"));
 
-    post(form("s", 10) + dataField(beat(std::string(65 << 10, 'x').c_str())));
+    post(form("s", 10) + dataField(beat(std::string(257 << 10, 'x').c_str())));
     EXPECT_THAT(post(form("c", 44)).all("//M"), ElementsAre("u85"));
 }
 
@@ -169,7 +169,7 @@ TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {
         hello + frameText("u71", {"userModule", "searchForEmailAddress", "emailAddress"}) + '\0',
         hello + frameText("u14", {"\xC0\x80", "not UTF-8"}) + '\0',
         hello + "<U><M>u14</M><L><A>&#xD800;</A><A/></L></U>\0"s,
-        hello + "<U><M>" + std::string(64 << 10, 'x'),
+        hello + "<U><M>" + std::string(256 << 10, 'x'),
         deeplyNested + '\0',
         costlyRequests,
     };

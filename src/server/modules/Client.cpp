@@ -42,6 +42,7 @@ void Client::noteOnce(std::string_view text) {
 void Client::logIn(const Account& account, Day today) {
     _account = account.id;
     _userID = account.userID;
+    _link->setLoggedIn(true);
     _attributes = attributesOf(account, today);
     send(Hrx::LOGGED_IN, {_id, _userID, attributeText(_attributes)});
 }
@@ -49,6 +50,7 @@ void Client::logIn(const Account& account, Day today) {
 void Client::logOff() {
     leaveRoom();
     _account = NOBODY;
+    _link->setLoggedIn(false);
     send(Hrx::LOGGED_OFF, {_id, std::exchange(_userID, {})});
 }
 

@@ -28,17 +28,18 @@ void greet(const Client& client, const Frame& hello) {
 }
 
 /// The heartbeat. A client can reach nobody but itself.
-void echo(Client& client, const Frame& frame) {
+bool echo(Client& client, const Frame& frame) {
     enum Argument { NAME, RECIPIENTS, FILTER, FIRST_OF_MESSAGE };
     if (frame.argument(RECIPIENTS) != client.id()) {
         client.note("ignored a message to another client");
-        return;
+        return false;
     }
     std::vector<std::string_view> arguments{frame.argument(NAME), Hrx::TO_CLIENTS, client.id(), ""};
     for (std::size_t index = FIRST_OF_MESSAGE; index < frame.arguments.size(); ++index) {
         arguments.push_back(frame.arguments[index]);
     }
     client.send(Hrx::RECEIVE_MESSAGE, arguments);
+    return true;
 }
 
 /// The app reports its ping after each heartbeat. It needs no answer, and is not worth a line in the log.
@@ -49,11 +50,8 @@ bool isPingReport(const Frame& frame) {
 
 }  // namespace
 
-Switchboard::Switchboard(Scheduler& scheduler) : _scheduler(scheduler) {
-    onFrame(Hrx::SEND_MESSAGE_TO_CLIENTS, echo);
-    onFrame(Hrx::SEND_SERVERMODULE_MESSAGE,
-            [this](Client& client, const Frame& frame) { routeToModule(client, ModuleMessage(frame)); });
-}
+Switchboard::Switchboard(Scheduler& scheduler, const NetLimits& limits)
+    : _scheduler(scheduler), _loginTime(limits.loginTime), _guests(limits.guests) {}
 
 void Switchboard::onFrame(std::string_view id, FrameHandler handler) {
     _frameHandlers.emplace(id, std::move(handler));
@@ -79,15 +77,17 @@ void Switchboard::linkOpened(std::shared_ptr<Link> link) {
     Line& line = _lines[link.get()];
     line.client = std::make_shared<Client>(std::move(link), std::to_string(++_linkCount));
     dropIfSilentFor(line, HELLO_TIMEOUT);
+    keepTime(line, false);
 }
 
 void Switchboard::linkReceived(Link& link, std::string_view text) {
     Line& line = _lines.at(&link);
     try {
+        bool wasActedOn = false;
         for (const Frame& frame : readFrames(text, Link::MAXIMUM_FRAME_SIZE)) {
-            handle(line, frame);
+            wasActedOn = handle(line, frame) || wasActedOn;
         }
-        dropIfSilentFor(line, SILENCE_TIMEOUT);
+        keepTime(line, wasActedOn);
     } catch (const std::exception& error) {
         line.client->note(std::string("dropped: ") + error.what());
         drop(link);
@@ -98,19 +98,63 @@ void Switchboard::linkClosed(Link& link) {
     _lines.erase(&link);
 }
 
-void Switchboard::handle(Line& line, const Frame& frame) {
+bool Switchboard::handle(Line& line, const Frame& frame) {
     Client& client = *line.client;
     if (!std::exchange(line.hasSaidHello, true)) {
         greet(client, frame);
-    } else if (const auto handler = _frameHandlers.find(frame.id); handler != _frameHandlers.end()) {
+        return true;
+    }
+    if (frame.id == Hrx::SEND_MESSAGE_TO_CLIENTS) {
+        return echo(client, frame);
+    }
+    if (frame.id == Hrx::SEND_SERVERMODULE_MESSAGE) {
+        return routeToModule(client, ModuleMessage(frame));
+    }
+    if (const auto handler = _frameHandlers.find(frame.id); handler != _frameHandlers.end()) {
         handler->second(client, frame);
-    } else if (!isPingReport(frame)) {
+        return true;
+    }
+    if (!isPingReport(frame)) {
         client.note("ignored " + frame.id);
+    }
+    return false;
+}
+
+// A link on which nobody has logged in holds one of a bounded number of places, and must keep asking for something
+// that the server does; the app's heartbeat does, so that a player may take their time over the login page.
+void Switchboard::keepTime(Line& line, bool wasActedOn) {
+    if (line.client->account() != NOBODY) {
+        line.guestPlace.reset();
+        dropIfSilentFor(line, SILENCE_TIMEOUT);
+        return;
+    }
+    if (!line.guestPlace) {
+        line.guestPlace = _guests.enter([this, &link = line.client->link()] {
+            const auto found = _lines.find(&link);
+            if (found != _lines.end() && found->second.client->account() == NOBODY) {
+                found->second.client->note("dropped: too many links have not logged in");
+                drop(link);
+            }
+        });
+    }
+    if (wasActedOn) {
+        awaitLogin(line);
     }
 }
 
 void Switchboard::dropIfSilentFor(Line& line, Duration time) {
     line.silence = _scheduler.after(time, [this, &link = line.client->link()] { drop(link); });
+}
+
+void Switchboard::awaitLogin(Line& line) {
+    line.silence = _scheduler.after(_loginTime, [this, &line] {
+        if (line.client->account() != NOBODY) {
+            keepTime(line, false);
+        } else {
+            line.client->note("dropped: no login in time");
+            drop(line.client->link());
+        }
+    });
 }
 
 // The client is forgotten at once, so that nobody is matched with it while its link is closing.
@@ -119,15 +163,18 @@ void Switchboard::drop(Link& link) {
     linkClosed(link);
 }
 
-void Switchboard::routeToModule(Client& client, const ModuleMessage& message) const {
+bool Switchboard::routeToModule(Client& client, const ModuleMessage& message) const {
     const auto route = _routes.find({message.target(), message.name()});
     if (route == _routes.end()) {
         client.note("ignored " + message.name() + " for " + message.target());
-    } else if (route->second.access == Access::LoggedIn && client.account() == NOBODY) {
-        client.note("ignored " + message.name() + ", which needs a login");
-    } else {
-        route->second.handler(client, message);
+        return false;
     }
+    if (route->second.access == Access::LoggedIn && client.account() == NOBODY) {
+        client.note("ignored " + message.name() + ", which needs a login");
+        return false;
+    }
+    route->second.handler(client, message);
+    return true;
 }
 
 }  // namespace tessaro::server

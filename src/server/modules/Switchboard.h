@@ -1,7 +1,9 @@
 #pragma once
 
+#include "server/base/Crowd.h"
 #include "server/modules/Client.h"
 #include "server/net/Link.h"
+#include "server/net/NetLimits.h"
 #include "server/wire/Frame.h"
 
 #include <map>
@@ -9,8 +11,8 @@
 
 namespace tessaro::server {
 
-/// Keeps the clients, greets them, drops the silent and the broken, and hands every other request to the module that
-/// has asked for it.
+/// Keeps the clients, greets them, drops the silent, the broken and those that do not log in, and hands every other
+/// request to the module that has asked for it.
 class Switchboard final : public LinkListener {
 public:
     enum class Access { Anyone, LoggedIn };
@@ -18,7 +20,7 @@ public:
     using FrameHandler = std::function<void(Client&, const Frame&)>;
     using MessageHandler = std::function<void(Client&, const ModuleMessage&)>;
 
-    explicit Switchboard(Scheduler& scheduler);
+    Switchboard(Scheduler& scheduler, const NetLimits& limits);
 
     /// A handler that throws costs the client its link.
     void onFrame(std::string_view id, FrameHandler handler);
@@ -39,6 +41,9 @@ private:
         std::shared_ptr<Client> client;
         bool hasSaidHello = false;
         Timer silence;
+
+        /// Held while nobody is logged in on the link.
+        Crowd::Place guestPlace;
     };
 
     struct Route {
@@ -46,12 +51,18 @@ private:
         MessageHandler handler;
     };
 
-    void handle(Line& line, const Frame& frame);
+    /// Returns whether the frame was acted on, rather than ignored.
+    bool handle(Line& line, const Frame& frame);
+
+    void keepTime(Line& line, bool wasActedOn);
     void dropIfSilentFor(Line& line, Duration time);
+    void awaitLogin(Line& line);
     void drop(Link& link);
-    void routeToModule(Client& client, const ModuleMessage& message) const;
+    bool routeToModule(Client& client, const ModuleMessage& message) const;
 
     Scheduler& _scheduler;
+    Duration _loginTime;
+    Crowd _guests;
     std::map<const Link*, Line> _lines;
     std::map<std::string, FrameHandler, std::less<>> _frameHandlers;
     std::map<std::pair<std::string, std::string>, Route> _routes;

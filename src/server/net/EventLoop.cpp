@@ -2,10 +2,13 @@
 
 #include "server/net/EventLoop.h"
 
+#include "server/base/Crowd.h"
 #include "server/base/Log.h"
 #include "server/base/Secrets.h"
 #include "server/net/Http.h"
 #include "server/net/Link.h"
+#include "server/net/NetLimits.h"
+#include "server/net/OutputBudget.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -70,7 +73,8 @@ std::string peerAddressOf(const Socket& socket) {
 /// A socket with a queue of bytes to write. Its pending operations keep it alive.
 class Stream : public std::enable_shared_from_this<Stream> {
 public:
-    explicit Stream(Socket socket) : _socket(std::move(socket)) {}
+    Stream(Socket socket, const OutputBudget& output)
+        : _socket(std::move(socket)), _share(output, [this] { shut(); }) {}
     virtual ~Stream() = default;
 
 protected:
@@ -94,11 +98,14 @@ protected:
             later([self = shared_from_this()] { self->flush(); });
         }
         _queued += bytes;
+        _share.resize(backlog());
     }
 
     void shut() {
         if (isOpen()) {
             closeSocket(_socket);
+            _queued = {};
+            _share.resize(0);
             later([self = shared_from_this()] { self->onShut(); });
         }
     }
@@ -120,6 +127,9 @@ private:
         }
         _socket.async_write_some(asio::buffer(_leaving), [self = shared_from_this()](error_code error, size_t size) {
             self->_leaving.erase(0, size);
+            if (self->isOpen()) {
+                self->_share.resize(self->backlog());
+            }
             if (error) {
                 self->shut();
             } else if (self->backlog() > 0) {
@@ -134,12 +144,14 @@ private:
     std::array<char, READ_SIZE> _chunk{};
     std::string _queued;
     std::string _leaving;
+    OutputBudget::Share _share;
 };
 
 /// Frames that each end in a zero byte.
 class SocketLink final : public Stream, public Link {
 public:
-    SocketLink(Socket socket, LinkListener& listener) : Stream(std::move(socket)), _listener(listener) {}
+    SocketLink(Socket socket, const OutputBudget& output, LinkListener& listener)
+        : Stream(std::move(socket), output), _listener(listener) {}
 
     void start() {
         _listener.linkOpened(std::static_pointer_cast<SocketLink>(shared_from_this()));
@@ -147,7 +159,8 @@ public:
     }
 
     void send(std::string_view frame) override {
-        if (backlog() > MAXIMUM_BACKLOG) {
+        if (isOpen() && backlog() > backlogLimit()) {
+            logLine("cut off a link that left " + std::to_string(backlog()) + " bytes unread");
             shut();
         }
         write(frame);
@@ -188,8 +201,9 @@ private:
 /// Requests and their answers, one after the other.
 class HttpConnection final : public Stream {
 public:
-    HttpConnection(Socket socket, Scheduler& scheduler, HttpHandler& handler)
-        : Stream(std::move(socket)), _scheduler(scheduler), _handler(handler) {}
+    HttpConnection(Socket socket, const OutputBudget& output, Scheduler& scheduler, HttpHandler& handler,
+                   Crowd& unfinished)
+        : Stream(std::move(socket), output), _scheduler(scheduler), _handler(handler), _unfinished(unfinished) {}
 
     void start() {
         auto& parser = _parser.emplace();
@@ -219,9 +233,16 @@ private:
     }
 
     void parse(Parser& parser) {
+        if (!_unparsed.empty() && !_arriving) {
+            arrive(0);
+        }
         error_code error;
         while (!error && !_unparsed.empty() && !parser.is_done()) {
+            const bool hadHeader = parser.is_header_done();
             _unparsed.erase(0, parser.put(asio::buffer(_unparsed), error));
+            if (!error && !hadHeader && parser.is_header_done() && !admitBody(parser)) {
+                return;
+            }
         }
         if (error == http::error::body_limit || _unparsed.size() > Link::MAXIMUM_FRAME_SIZE) {
             refuse(HttpResponse::Status::TooLarge);
@@ -234,7 +255,35 @@ private:
         }
     }
 
+    /// Holds a place among the requests still arriving, weighed by the body that is to come.
+    void arrive(std::size_t bodySize) {
+        _arriving.reset();
+        _arriving = _unfinished.enter(
+            [this] {
+                logLine("cut off an HTTP request that was still arriving, to make room");
+                shut();
+            },
+            bodySize);
+    }
+
+    /// Checks the announced body against the route's own limit before any of it is read.
+    bool admitBody(Parser& parser) {
+        const auto& request = parser.get();
+        const std::string_view target = request.target();
+        const std::size_t limit = _handler.bodyLimit(request.method_string(), target.substr(0, target.find('?')));
+        const auto announced = parser.content_length();
+        if (announced && *announced > limit) {
+            logLine("refused a body of " + std::to_string(*announced) + " bytes for " + std::string(target));
+            refuse(HttpResponse::Status::TooLarge);
+            return false;
+        }
+        parser.body_limit(limit);
+        arrive(announced ? static_cast<std::size_t>(*announced) : limit);
+        return isOpen();
+    }
+
     void dispatch(http::request<http::string_body>& request) {
+        _arriving.reset();
         const std::string_view target = request.target();
         _afterwards = request.keep_alive() ? Afterwards::NextRequest : Afterwards::Close;
         shutAfter(HTTP_REQUEST_TIMEOUT);
@@ -245,6 +294,8 @@ private:
 
     // Closing while the peer still sends would reset the connection, and the answer could be lost with it.
     void refuse(HttpResponse::Status status) {
+        _arriving.reset();
+        _parser.emplace();
         _afterwards = Afterwards::Discard;
         respond({status, {}});
         shutAfter(LINGER_TIME);
@@ -270,18 +321,20 @@ private:
 
     Scheduler& _scheduler;
     HttpHandler& _handler;
+    Crowd& _unfinished;
     std::optional<Parser> _parser;
     std::string _unparsed;
     Afterwards _afterwards = Afterwards::NextRequest;
     Timer _deadline;
+    Crowd::Place _arriving;
 };
 
 /// Takes connections, and tells by its first byte which of the two protocols each one speaks.
 class Listener {
 public:
-    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler, LinkListener& links,
-             HttpHandler& web)
-        : _acceptor(executor, endpoint), _scheduler(scheduler), _links(links), _web(web) {
+    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler,
+             const EventLoop::Audience& audience, const NetLimits& limits)
+        : _acceptor(executor, endpoint), _scheduler(scheduler), _audience(audience), _arrivals(limits.guests) {
         accept();
     }
 
@@ -296,6 +349,7 @@ private:
         Socket socket;
         char firstByte = 0;
         Timer deadline;
+        Crowd::Place place;
     };
 
     void accept() {
@@ -313,8 +367,13 @@ private:
 
     void awaitFirstByte(const std::shared_ptr<Arrival>& arrival) {
         arrival->deadline = _scheduler.after(FIRST_BYTE_TIMEOUT, [&socket = arrival->socket] { closeSocket(socket); });
+        arrival->place = _arrivals.enter([&socket = arrival->socket] {
+            logLine("closed a silent connection, to make room");
+            closeSocket(socket);
+        });
         arrival->socket.async_receive(asio::buffer(&arrival->firstByte, 1), Socket::message_peek,
                                       [this, arrival](error_code error, std::size_t) {
+                                          arrival->place.reset();
                                           if (!error && arrival->socket.is_open()) {
                                               serve(std::move(arrival->socket), arrival->firstByte);
                                           }
@@ -324,21 +383,28 @@ private:
     void serve(Socket socket, char firstByte) {
         const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
         if (startsLikeHttpMethod) {
-            std::make_shared<HttpConnection>(std::move(socket), _scheduler, _web)->start();
+            std::make_shared<HttpConnection>(std::move(socket), _audience.output, _scheduler, _audience.web,
+                                             _unfinishedRequests)
+                ->start();
         } else {
-            std::make_shared<SocketLink>(std::move(socket), _links)->start();
+            std::make_shared<SocketLink>(std::move(socket), _audience.output, _audience.links)->start();
         }
     }
 
     asio::basic_socket_acceptor<tcp, Executor> _acceptor;
     Scheduler& _scheduler;
-    LinkListener& _links;
-    HttpHandler& _web;
+    EventLoop::Audience _audience;
     Timer _retry;
+
+    /// Connections that have yet to send their first byte.
+    Crowd _arrivals;
+    Crowd _unfinishedRequests{NetLimits::UNFINISHED_REQUESTS, NetLimits::UNFINISHED_BODIES};
 };
 
 class AsioEventLoop final : public EventLoop {
 public:
+    explicit AsioEventLoop(const NetLimits& limits) : _limits(limits) {}
+
     WallTime now() const override { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); }
 
     Timer after(Duration delay, Task task) override {
@@ -355,10 +421,10 @@ public:
     void inBackground(Task work, Task done) override { runOn(_worker, std::move(work), std::move(done)); }
     void inParallel(Task work, Task done) override { runOn(_parallel, std::move(work), std::move(done)); }
 
-    std::string listen(const std::string& address, std::uint16_t port, LinkListener& links, HttpHandler& web) override {
+    std::string listen(const std::string& address, std::uint16_t port, const Audience& audience) override {
         try {
             const tcp::endpoint endpoint(asio::ip::make_address(address), port);
-            return _listener.emplace(_context.get_executor(), endpoint, *this, links, web).address();
+            return _listener.emplace(_context.get_executor(), endpoint, *this, audience, _limits).address();
         } catch (const boost::system::system_error& error) {
             throw std::runtime_error("cannot listen on " + address + ':' + std::to_string(port) + ": " +
                                      error.code().message());
@@ -391,6 +457,7 @@ private:
     using SteadyTimer =
         asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
+    NetLimits _limits;
     asio::io_context _context{1};
     asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
 
@@ -404,8 +471,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<EventLoop> EventLoop::create() {
-    return std::make_unique<AsioEventLoop>();
+std::unique_ptr<EventLoop> EventLoop::create(const NetLimits& limits) {
+    return std::make_unique<AsioEventLoop>(limits);
 }
 
 }  // namespace tessaro::server

@@ -10,15 +10,23 @@ namespace tessaro::server {
 
 class HttpHandler;
 class LinkListener;
+class OutputBudget;
+struct NetLimits;
 
 /// The real clock and the real network. It must outlive every timer and link that it has handed out.
 class EventLoop : public Scheduler {
 public:
-    [[nodiscard]] static std::unique_ptr<EventLoop> create();
+    [[nodiscard]] static std::unique_ptr<EventLoop> create(const NetLimits& limits);
+
+    /// Who is served, and what their unread output may take.
+    struct Audience {
+        LinkListener& links;
+        HttpHandler& web;
+        const OutputBudget& output;
+    };
 
     /// Serves sockets and HTTP on one port, and returns "ADDRESS:PORT". Throws if the port cannot be had.
-    virtual std::string listen(const std::string& address, std::uint16_t port, LinkListener& links,
-                               HttpHandler& web) = 0;
+    virtual std::string listen(const std::string& address, std::uint16_t port, const Audience& audience) = 0;
 
     /// Returns after SIGTERM or SIGINT, once the background jobs under way have ended.
     virtual void runUntilSignalled() = 0;

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tessaro::server {
 
 struct HttpRequest {
+    /// What any route may take at the most. Each has its own limit below it.
     static constexpr std::size_t MAXIMUM_BODY_SIZE = std::size_t{8} << 20;
 
     std::string method;
@@ -43,6 +45,9 @@ class HttpHandler {
 public:
     virtual ~HttpHandler() = default;
     virtual void handle(HttpRequest request, Responder respond) = 0;
+
+    /// The longest body that a request for this route may carry. A longer one is refused unread.
+    [[nodiscard]] virtual std::size_t bodyLimit(std::string_view method, std::string_view path) const = 0;
 };
 
 }  // namespace tessaro::server

@@ -1,5 +1,6 @@
 #include "server/net/HttpSession.h"
 
+#include "server/base/Log.h"
 #include "server/base/Secrets.h"
 #include "server/wire/Frame.h"
 
@@ -17,15 +18,18 @@ constexpr std::size_t MAXIMUM_WAITING_POLLS = 4;
 
 }  // namespace
 
-HttpSession::HttpSession(Scheduler& scheduler, std::string peerAddress, std::function<void(HttpSession&)> onClosed)
+HttpSession::HttpSession(Scheduler& scheduler, const OutputBudget& output, std::string peerAddress,
+                         std::function<void(HttpSession&)> onClosed)
     : _scheduler(scheduler),
       _onClosed(std::move(onClosed)),
       _sessionID(randomToken()),
-      _peerAddress(std::move(peerAddress)) {}
+      _peerAddress(std::move(peerAddress)),
+      _share(output, [this] { cutOff(); }) {}
 
 void HttpSession::send(std::string_view frame) {
-    if (_frames.size() > MAXIMUM_BACKLOG) {
-        close();
+    if (isOpen() && _frames.size() > backlogLimit()) {
+        logLine("cut off an HTTP session that left " + std::to_string(_frames.size()) + " bytes unread");
+        cutOff();
     }
     if (!isOpen()) {
         return;
@@ -35,6 +39,7 @@ void HttpSession::send(std::string_view frame) {
         answerPollsAfter(0ms);
     }
     _frames += frame;
+    account();
 }
 
 void HttpSession::close() {
@@ -42,14 +47,28 @@ void HttpSession::close() {
         return;
     }
     _frames += writeFrame(Hrx::SESSION_TERMINATED, {});
+    account();
     _closing = _scheduler.after(0ms, [this, onClosed = _onClosed] {
         answerPolls();
         onClosed(*this);
     });
 }
 
+void HttpSession::cutOff() {
+    _frames.clear();
+    _lastAnswer.reset();
+    _share.resize(0);
+    close();
+}
+
+void HttpSession::account() {
+    _share.resize(_frames.size() + (_lastAnswer ? _lastAnswer->size() : 0));
+}
+
 std::string HttpSession::takeFrames() {
-    return std::exchange(_frames, {});
+    std::string frames = std::exchange(_frames, {});
+    account();
+    return frames;
 }
 
 bool HttpSession::admitBatch(RequestID request) {
@@ -71,6 +90,7 @@ void HttpSession::poll(RequestID request, Responder respond) {
         }
         _lastPoll = request;
         _lastAnswer.reset();
+        account();
         answerPollsAfter(_frames.empty() ? LONGEST_POLL : 0ms);
     }
     if (_lastAnswer) {
@@ -92,6 +112,7 @@ void HttpSession::answerPolls() {
         return;
     }
     _lastAnswer = takeFrames();
+    account();
     for (const auto& respond : std::exchange(_waitingPolls, {})) {
         respond({.body = *_lastAnswer});
     }

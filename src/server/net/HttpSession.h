@@ -3,6 +3,7 @@
 #include "server/base/Scheduler.h"
 #include "server/net/Http.h"
 #include "server/net/Link.h"
+#include "server/net/OutputBudget.h"
 
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,8 @@ public:
 
     /// `onClosed` is called some time after the session has closed, and may destroy it. `peerAddress` is that of the
     /// request that opened it.
-    HttpSession(Scheduler& scheduler, std::string peerAddress, std::function<void(HttpSession&)> onClosed);
+    HttpSession(Scheduler& scheduler, const OutputBudget& output, std::string peerAddress,
+                std::function<void(HttpSession&)> onClosed);
 
     void send(std::string_view frame) override;
     void close() override;
@@ -40,6 +42,10 @@ private:
     void answerPollsAfter(Duration delay);
     void answerPolls();
 
+    /// Ends the session and drops the frames that its client has left unread.
+    void cutOff();
+    void account();
+
     Scheduler& _scheduler;
     std::function<void(HttpSession&)> _onClosed;
     std::string _sessionID;
@@ -55,6 +61,7 @@ private:
     std::deque<Responder> _waitingPolls;
     Timer _answering;
     Timer _closing;
+    OutputBudget::Share _share;
 };
 
 }  // namespace tessaro::server

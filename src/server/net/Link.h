@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/net/NetLimits.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,10 +12,9 @@ namespace tessaro::server {
 /// One app's way to the server, over a socket or over HTTP.
 class Link {
 public:
-    static constexpr std::size_t MAXIMUM_FRAME_SIZE = std::size_t{64} << 10;
-
-    /// A link whose reader has fallen this many bytes behind is closed.
-    static constexpr std::size_t MAXIMUM_BACKLOG = std::size_t{4} << 20;
+    /// Room to spare over the largest frame that the app sends: the friends check of a player with thousands of
+    /// friends, or a long chat line pasted whole, each about 100 KB.
+    static constexpr std::size_t MAXIMUM_FRAME_SIZE = std::size_t{256} << 10;
 
     virtual ~Link() = default;
 
@@ -26,6 +27,15 @@ public:
 
     /// Where the app is, as far as the server can tell. Empty if it cannot.
     [[nodiscard]] virtual const std::string& peerAddress() const = 0;
+
+    /// A link whose reader has fallen this many bytes behind is closed. Until someone logs in on it, that is little.
+    [[nodiscard]] std::size_t backlogLimit() const { return _backlogLimit; }
+    void setLoggedIn(bool isLoggedIn) {
+        _backlogLimit = isLoggedIn ? NetLimits::PLAYER_BACKLOG : NetLimits::GUEST_BACKLOG;
+    }
+
+private:
+    std::size_t _backlogLimit = NetLimits::GUEST_BACKLOG;
 };
 
 class LinkListener {

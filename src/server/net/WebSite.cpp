@@ -23,6 +23,10 @@ constexpr std::string_view STORE_LINK = "https://example.com/tessaro";
 /// Room for the largest frame with every byte escaped.
 constexpr std::size_t MAXIMUM_FORM_SIZE = 4 * Link::MAXIMUM_FRAME_SIZE;
 
+constexpr std::string_view CONFIGURATION_ROUTE = "GET /config.php";
+constexpr std::string_view UPLOAD_ROUTE = "POST /facebookImage/uploadImage.php";
+constexpr std::string_view FRAMES_ROUTE = "POST /";
+
 constexpr std::string_view MODE_HELLO = "d";
 constexpr std::string_view MODE_POLL = "c";
 constexpr std::string_view MODE_BATCH = "s";
@@ -52,23 +56,31 @@ std::optional<std::string_view> pictureIn(const HttpRequest& upload) {
 
 }  // namespace
 
-WebSite::WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads,
+WebSite::WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads, const OutputBudget& output,
                  std::optional<std::string> maintenance)
-    : _scheduler(scheduler), _links(links), _uploads(uploads), _maintenance(std::move(maintenance)) {}
+    : _scheduler(scheduler), _links(links), _uploads(uploads), _output(output), _maintenance(std::move(maintenance)) {}
 
 void WebSite::handle(HttpRequest request, Responder respond) {
     const std::string route = request.method + ' ' + request.path;
-    if (route == "GET /config.php") {
+    if (route == CONFIGURATION_ROUTE) {
         respond({.body = configuration(_maintenance)});
-    } else if (route == "POST /facebookImage/uploadImage.php") {
+    } else if (route == UPLOAD_ROUTE) {
         storeUpload(std::move(request), std::move(respond));
-    } else if (route != "POST /") {
+    } else if (route != FRAMES_ROUTE) {
         respond({Status::NotFound});
     } else if (request.body.size() > MAXIMUM_FORM_SIZE) {
         respond({Status::TooLarge});
     } else {
         carryFrames(decodeForm(request.body), request.peerAddress, std::move(respond));
     }
+}
+
+std::size_t WebSite::bodyLimit(std::string_view method, std::string_view path) const {
+    const std::string route = std::string(method) + ' ' + std::string(path);
+    if (route == UPLOAD_ROUTE) {
+        return HttpRequest::MAXIMUM_BODY_SIZE;
+    }
+    return route == FRAMES_ROUTE ? MAXIMUM_FORM_SIZE : 0;
 }
 
 void WebSite::storeUpload(HttpRequest request, Responder respond) {
@@ -127,7 +139,7 @@ void WebSite::carryFrames(FormFields fields, const std::string& peerAddress, Res
 }
 
 std::string WebSite::openSession(std::string_view hello, const std::string& peerAddress) {
-    const auto session = std::make_shared<HttpSession>(_scheduler, peerAddress, [this](HttpSession& closed) {
+    const auto session = std::make_shared<HttpSession>(_scheduler, _output, peerAddress, [this](HttpSession& closed) {
         _links.linkClosed(closed);
         _sessions.erase(_sessions.find(closed.sessionID()));
     });

@@ -12,14 +12,17 @@ namespace tessaro::server {
 class FileDrop;
 class HttpSession;
 class LinkListener;
+class OutputBudget;
 class Scheduler;
 
 /// Everything that is served over HTTP: the configuration document, the picture upload and the links that poll.
 class WebSite final : public HttpHandler {
 public:
-    WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads, std::optional<std::string> maintenance);
+    WebSite(Scheduler& scheduler, LinkListener& links, const FileDrop& uploads, const OutputBudget& output,
+            std::optional<std::string> maintenance);
 
     void handle(HttpRequest request, Responder respond) override;
+    [[nodiscard]] std::size_t bodyLimit(std::string_view method, std::string_view path) const override;
 
 private:
     void storeUpload(HttpRequest request, Responder respond);
@@ -31,6 +34,7 @@ private:
     Scheduler& _scheduler;
     LinkListener& _links;
     const FileDrop& _uploads;
+    const OutputBudget& _output;
     std::optional<std::string> _maintenance;
     std::map<std::string, std::shared_ptr<HttpSession>> _sessions;
     int _uploadsUnderWay = 0;

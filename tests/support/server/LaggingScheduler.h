@@ -18,6 +18,7 @@ public:
         return nullptr;
     }
     void inBackground(Task work, Task done) override { _jobs.emplace_back(std::move(work), std::move(done)); }
+    void inParallel(Task work, Task done) override { inBackground(std::move(work), std::move(done)); }
 
     void catchUp() {
         for (; !_jobs.empty(); _jobs.pop_front()) {

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] static const char* program();
 
     [[nodiscard]] std::uint16_t port() const { return _port; }
+    [[nodiscard]] pid_t processID() const { return _process; }
 
     /// "http://127.0.0.1:PORT/".
     [[nodiscard]] std::string webHost() const;
