@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qtkeychain-qt6-dev
     qml6-module-qtquick qml6-module-qtqml-workerscript libsecret-1-0 ca-certificates
     libpugixml-dev libsodium-dev libsqlite3-dev libboost1.81-dev
-    fonts-dejavu-core fonts-droid-fallback fonts-quicksand fonts-roboto-slab fonts-lobster
+    fonts-dejavu-core fonts-droid-fallback fonts-noto-color-emoji fonts-quicksand fonts-roboto-slab fonts-lobster
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
 )
 if [[ ${1:-} == --lint ]]; then

@@ -40,7 +40,9 @@ void loadEmbeddedFonts() {
 }
 
 QFont fontOf(const TextField& field, double size) {
-    QFont font(QStringList{familyOf(field), "DejaVu Sans"});
+    // Names and chat may hold anything. What the game's fonts lack comes from these in turn: other alphabets and signs,
+    // Chinese and Japanese, and emoji in colour. The large emoji font comes last, so that other text never loads it.
+    QFont font(QStringList{familyOf(field), "DejaVu Sans", "Droid Sans Fallback", "Noto Color Emoji"});
     font.setPixelSize(std::max(qRound(size), 1));
     font.setWeight(field.bold() ? QFont::Bold : QFont::Medium);
     font.setHintingPreference(QFont::PreferVerticalHinting);

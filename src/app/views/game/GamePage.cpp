@@ -43,6 +43,17 @@ constexpr double PANEL_BUTTON_HEIGHT = 75;
 /// A double tap has ended its gesture before the boards change places.
 constexpr platform::Milliseconds ZOOM_DELAY = 10ms;
 constexpr platform::Milliseconds ALERT_LIFE = 5s;
+/// Between an alert and the panel that it makes way for, in design pixels.
+constexpr double ALERT_GAP = 10;
+
+/// What a panel draws, its box and its row of buttons, in its parent's coordinates.
+platform::Rectangle extentOf(const BasePanel& panel) {
+    platform::Rectangle extent = panel.transform().map(panel.activeArea());
+    for (const auto& button : panel.buttons()) {
+        extent = extent.united(button->boundsIn(*panel.parent()));
+    }
+    return extent;
+}
 
 }  // namespace
 
@@ -216,11 +227,31 @@ void GamePage::displayAlertMessage(std::string_view text) {
     alert->setText(text);
     alert->setAlignment(AlertMessagePanel::BOTTOM);
     alert->setAlignmentPadding(static_cast<int>(_footer->visualHeight() + _rackSection->cardBounds().height / 2));
+    makeWayForPanels(*alert);
     addChild(alert);
     alert->fadeInAndDieIn(ALERT_LIFE);
     // A notice that covers a panel's buttons must not keep them from the finger.
     alert->setTouchable(false);
     _currentAlertPanel = alert;
+}
+
+void GamePage::makeWayForPanels(AlertMessagePanel& alert) const {
+    const double gap = ALERT_GAP * scaleFactor();
+    for (const auto& child : children()) {
+        const auto panel = std::dynamic_pointer_cast<BasePanel>(child);
+        // One that is going, or another alert, may be covered.
+        if (!panel || !panel->visible() || !panel->touchable() || panel->buttons().empty()) {
+            continue;
+        }
+        const platform::Rectangle extent = extentOf(*panel);
+        const platform::Rectangle box = alert.activeArea();
+        if (!box.intersects(extent)) {
+            continue;
+        }
+        const double above = extent.y - gap - box.height;
+        alert.setAlignment(AlertMessagePanel::TOP);
+        alert.setAlignmentPadding(static_cast<int>(above >= _header->height() ? above : extent.bottom() + gap));
+    }
 }
 
 void GamePage::openChat() {

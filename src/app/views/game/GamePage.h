@@ -135,6 +135,9 @@ private:
     void addedToStage() override;
     void listenToSections();
     void toggleBoardSize(const platform::TouchEvent& event);
+    /// Moves an alert off the panels on show, whose buttons it would hide: above a panel, or below it where the
+    /// header leaves no room.
+    void makeWayForPanels(AlertMessagePanel& alert) const;
     void openChat();
     void sendChat(const ChatUpdateEvent& event);
     void goBackToHomeScreen();

@@ -133,5 +133,54 @@ TEST(ChatBackdrop, ReachesBothEdgesOfTheScreen) {
     }
 }
 
+TEST(ChatText, DrawsEmojiInColourAndChineseAndJapaneseWithoutBoxes) {
+    // Every sign that no font has is drawn as the same box. So a sign that is drawn as that box leaves the picture as
+    // it was when a sign that no font has takes its place.
+    static constexpr std::string_view NOWHERE = "\U0010FFFD";
+    const auto without = [](std::string text, std::string_view sign) {
+        const auto at = text.find(sign);
+        return at == std::string::npos ? text : text.replace(at, sign.size(), NOWHERE);
+    };
+    support::ViewFixture screen;
+    std::shared_ptr<ChatPanel> panel;
+    const auto drawn = [&](std::string_view name, std::string_view line) {
+        if (panel) {
+            panel->dispose();
+        }
+        panel = screen.show<ChatPanel>(screen.scale(), screen.stageWidth(), screen.stageHeight(), 80,
+                                       screen.uiFactory(), "");
+        panel->updateName(name);
+        panel->addChat(ChatPanel::MESSAGE_FROM_OPPONENT, line);
+        screen.settle();
+        return screen.screenshot();
+    };
+    const std::string name = "Lin 🌟";
+    const std::string line = "Good game 🎉👍 好棋 よし";
+    const std::string picture = drawn(name, line).encodePng();
+    ASSERT_TRUE(drawn(name, line + "\u0378").encodePng() == drawn(name, line + std::string(NOWHERE)).encodePng())
+        << "two signs that no font has look alike";
+
+    for (const std::string_view sign : {"🌟", "🎉", "👍", "好", "棋", "よ"}) {
+        EXPECT_FALSE(drawn(without(name, sign), without(line, sign)).encodePng() == picture) << sign << " is a box";
+    }
+
+    // The emoji's yellows and reds, which white text on the blue panel never has.
+    const platform::Bitmap shown = drawn(name, line);
+    for (const std::string_view sign : {"🌟", "🎉", "👍"}) {
+        const std::string text = sign == "🌟" ? "Chatting with " + name : line;
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(screen.find(text));
+        ASSERT_NE(field, nullptr) << text;
+        const platform::Rectangle area = field->globalTransform().map(field->boundsOfText(sign));
+        int warm = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+                const std::uint32_t pixel = shown.pixel(x, y);
+                warm += (pixel >> 16 & 0xFF) > 200 && (pixel & 0xFF) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(warm, 20) << sign;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -1,10 +1,16 @@
+#include "app/constants/TessaroCopyConstants.h"
+#include "app/views/game/AlertMessagePanel.h"
 #include "app/views/game/Card.h"
 #include "app/views/game/GamePage.h"
 #include "app/views/game/GamePageRackSection.h"
+#include "app/views/game/JokerPanel.h"
+#include "app/views/game/SwapCardsPanel.h"
 #include "support/app/GamePageFixture.h"
 #include "support/tessaro/CardText.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tessaro {
 namespace {
@@ -58,6 +64,61 @@ TEST_P(GamePageLayout, TheWholeBoardShowsBetweenHeaderAndRackAndACardLandsOnItsC
         if (!zoomedIn) {
             fixture.tap("recallCardsButton");
             fixture.settle();
+        }
+    }
+}
+
+/// Opens a panel whose use ends in an alert, and returns that panel.
+using PanelWithAlert = std::function<std::shared_ptr<BasePanel>(support::GamePageFixture&)>;
+
+std::shared_ptr<BasePanel> swapMoreCardsThanTheBagHolds(support::GamePageFixture& fixture) {
+    GameVO game = gameUnderWay();
+    game.cardsLeftInBag = 3;
+    fixture.open(game);
+    fixture.tap("swapCardsButton");
+    fixture.settle();
+    const auto panel = fixture.find<SwapCardsPanel>();
+    for (const auto* face : {"5H", "5D", "7C", "8C"}) {
+        fixture.drag(fixture.centreOf(*fixture.rackCard(face)), fixture.centreOf(*panel));
+        fixture.settle();
+    }
+    fixture.tap("Okay");
+    return panel;
+}
+
+/// The joker panel stands high, so the alert makes way below it.
+std::shared_ptr<BasePanel> playWhileAJokerIsUnnamed(support::GamePageFixture& fixture) {
+    GameVO game = gameUnderWay();
+    game.cardsOnBoard = support::cards("2C@5,8 3D@6,8 4H@7,8 5S@8,8 9C@9,8 10D@10,8 KH@11,8");
+    fixture.open(game);
+    fixture.dragToCell("5H", 8, 9);
+    fixture.dragToCell("*", 8, 10);
+    fixture.settle();
+    fixture.tap("playButton");
+    return fixture.find<JokerPanel>();
+}
+
+TEST_P(GamePageLayout, AnAlertLeavesThePanelOnShowClear) {
+    const std::pair<PanelWithAlert, std::string_view> cases[] = {
+        {swapMoreCardsThanTheBagHolds, TessaroCopyConstants::SWAP_CARDS_PANEL_NOT_ENOUGH_CARDS_LEFT},
+        {playWhileAJokerIsUnnamed, MoveVO::ERROR_NO_VALID_HAND},
+    };
+    for (const auto& [raise, message] : cases) {
+        support::GamePageFixture fixture(GetParam().size, GetParam().device);
+        const auto panel = raise(fixture);
+        fixture.advance(BasePanel::FADE_TIME);
+        ASSERT_NE(panel, nullptr) << message;
+        const auto alert = fixture.find<AlertMessagePanel>();
+        ASSERT_NE(alert, nullptr) << message;
+        ASSERT_EQ(alert->text(), message);
+
+        const platform::Rectangle shown = alert->boundsIn(fixture.stage);
+        const platform::Rectangle screen{0, 0, static_cast<double>(fixture.stageWidth()),
+                                         static_cast<double>(fixture.stageHeight())};
+        EXPECT_TRUE(screen.contains(shown)) << message;
+        EXPECT_FALSE(shown.intersects(panel->transform().map(panel->activeArea()))) << message;
+        for (const auto& button : panel->buttons()) {
+            EXPECT_FALSE(shown.intersects(button->boundsIn(fixture.stage))) << message << ", " << button->text();
         }
     }
 }
