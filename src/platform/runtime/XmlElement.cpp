@@ -98,11 +98,14 @@ pugi::xml_parse_result load(pugi::xml_document& document, std::string_view text,
 /// The reader turns any character reference into its character, so "&#0;" would end a text early and "&#1;" would
 /// let through what no well-formed document holds. The text is read once more with its references as they stand, so
 /// that exactly the texts and attribute values that the real reading decodes are looked at, and not what lies in
-/// sections, comments or instructions.
+/// sections, comments or instructions. A text that cannot be read so is malformed either way.
 bool refersToForbiddenCharacter(std::string_view text) {
-    pugi::xml_document raw;
-    if (text.find("&#") == std::string_view::npos || !load(raw, text, pugi::parse_escapes)) {
+    if (text.find("&#") == std::string_view::npos) {
         return false;
+    }
+    pugi::xml_document raw;
+    if (!load(raw, text, pugi::parse_escapes)) {
+        return true;
     }
     for (pugi::xml_node node = raw.first_child(); node;) {
         if (node.type() == pugi::node_pcdata && holdsForbiddenReference(node.value())) {
@@ -147,12 +150,12 @@ XmlElement XmlElement::parse(std::string_view text) {
 }
 
 std::string XmlElement::describeFault(std::string_view text) {
-    if (refersToForbiddenCharacter(text)) {
-        return "A character reference names a character that XML does not allow";
-    }
     pugi::xml_document document;
     if (const auto result = load(document, text); !result) {
         return std::string(result.description()) + " at offset " + std::to_string(result.offset);
+    }
+    if (refersToForbiddenCharacter(text)) {
+        return "A character reference names a character that XML does not allow";
     }
     return onlyElement(document) ? "Elements nest too deep" : "The text is not one element on its own";
 }

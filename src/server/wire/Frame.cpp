@@ -49,12 +49,15 @@ bool holdsNonXmlReference(std::string_view raw) {
 
 /// pugixml decodes a reference to any number: "&#0;" ends the text early, and a large one wraps around. The text is
 /// read once more with its references left as they stand, so that exactly the texts and attribute values that the
-/// real reading decodes are looked at, and not what lies in sections, comments or instructions.
+/// real reading decodes are looked at, and not what lies in sections, comments or instructions. A text that cannot be
+/// read so is malformed either way.
 bool refersToNonXmlCharacter(std::string_view text) {
-    pugi::xml_document raw;
-    if (text.find("&#") == std::string_view::npos ||
-        !raw.load_buffer(text.data(), text.size(), PARSING & ~pugi::parse_escapes, pugi::encoding_utf8)) {
+    if (text.find("&#") == std::string_view::npos) {
         return false;
+    }
+    pugi::xml_document raw;
+    if (!raw.load_buffer(text.data(), text.size(), PARSING & ~pugi::parse_escapes, pugi::encoding_utf8)) {
+        return true;
     }
     for (pugi::xml_node node = raw.first_child(); node;) {
         if (node.type() == pugi::node_pcdata && holdsNonXmlReference(node.value())) {
