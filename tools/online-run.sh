@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the opening of a friendly game between two real windows, with the mouse and the keyboard: two new players make
 # their accounts, the first invites the second by e-mail address, he opens the invitation from his home page, each lays
-# a card and sends a chat line, the second resigns, and both find the finished game on their home pages. Each step waits until the screen shows what it expects; one that does not within the time
-# allowed stops the run, and its screenshots and logs are kept.
+# a card and sends a chat line, the second resigns, and both find the finished game on their home pages. Each step
+# waits until the screen shows what it expects; one that does not within the time allowed stops the run, and its
+# screenshots and logs are kept.
 #
 #   tools/online-run.sh BIN_FOLDER
 #

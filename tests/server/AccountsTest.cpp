@@ -1,3 +1,5 @@
+#include "server/net/EventLoop.h"
+#include "server/net/NetLimits.h"
 #include "server/storage/Database.h"
 #include "support/server/LaggingScheduler.h"
 #include "support/server/ServerProcess.h"
@@ -7,9 +9,13 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sys/socket.h>
+#include <thread>
 
 namespace tessaro::server {
 namespace {
@@ -110,6 +116,38 @@ TEST(Accounts, OnlyARightPasswordDisplacesTheEarlierLogin) {
     second.drain();
     second.send("u86", {first.userID, ""});
     EXPECT_THAT(second.drain(), ElementsAre("u89", "u87"));
+}
+
+TEST(Accounts, PasswordsAreHashedOnSeveralThreadsAtOnceAndAnsweredOnTheLoop) {
+    const auto loop = EventLoop::create(NetLimits{});
+    std::mutex mutex;
+    std::condition_variable started;
+    int running = 0;
+    int sawAllRunning = 0;
+    int answered = 0;
+    const auto loopThread = std::this_thread::get_id();
+    for (int job = 0; job < Scheduler::PARALLEL_JOBS; ++job) {
+        loop->inParallel(
+            [&] {
+                std::unique_lock lock(mutex);
+                ++running;
+                started.notify_all();
+                // On fewer threads, the first jobs would wait here in vain for the others.
+                if (started.wait_for(lock, std::chrono::seconds(10),
+                                     [&] { return running == Scheduler::PARALLEL_JOBS; })) {
+                    ++sawAllRunning;
+                }
+            },
+            [&] {
+                EXPECT_EQ(std::this_thread::get_id(), loopThread);
+                if (++answered == Scheduler::PARALLEL_JOBS) {
+                    std::raise(SIGINT);
+                }
+            });
+    }
+    loop->runUntilSignalled();
+    EXPECT_EQ(answered, Scheduler::PARALLEL_JOBS);
+    EXPECT_EQ(sawAllRunning, Scheduler::PARALLEL_JOBS);
 }
 
 TEST(Accounts, PasswordsAreCheckedAsideWhileOtherRequestsGoOn) {

@@ -183,8 +183,9 @@ TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {
 
 TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
     ServerProcess server;
-    const auto beat = [](const WireClient& client, const std::string& text) {
-        return "<U><M>u2</M><L><A>BEAT</A><A>" + client.clientID() + "</A><A/><A>" + text + "</A></L></U>" + '\0';
+    const auto beat = [](const WireClient& client, const std::string& text, const std::string& attributes = "") {
+        return "<U" + attributes + "><M>u2</M><L><A>BEAT</A><A>" + client.clientID() + "</A><A/><A>" + text +
+               "</A></L></U>" + '\0';
     };
     WireClient client(server.port());
     const std::pair<const char*, const char*> kept[] = {
@@ -201,6 +202,12 @@ TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
         WireClient sender(server.port());
         sender.connection().write(beat(sender, text));
         EXPECT_THAT(sender.connection().readToEnd(), Not(HasSubstr("BEAT"))) << text;
+    }
+    // The reader takes what opens a section, a comment or an instruction inside an attribute value as plain text.
+    for (const std::string attributes : {" a='<?'", " a=\"<![CDATA[\"", " a='<!--'"}) {
+        WireClient sender(server.port());
+        sender.connection().write(beat(sender, "ab&#0;cd", attributes));
+        EXPECT_THAT(sender.connection().readToEnd(), Not(HasSubstr("BEAT"))) << attributes;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <utility>
@@ -79,32 +78,55 @@ std::optional<std::uint32_t> referenceAt(std::string_view text, std::size_t star
     return code;
 }
 
-/// The reader turns any character reference into its character, so "&#0;" would end a text early and "&#1;" would
-/// let through what no well-formed document holds. Sections that are not read as markup are passed over.
-bool refersToForbiddenCharacter(std::string_view text) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PASSED_OVER = {
-        {{"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}}};
-    std::size_t index = 0;
-    while ((index = text.find_first_of("&<", index)) != std::string_view::npos) {
-        const auto skipped = std::ranges::find_if(
-            PASSED_OVER, [&](const auto& section) { return text.substr(index).starts_with(section.first); });
-        if (skipped != PASSED_OVER.end()) {
-            index = text.find(skipped->second, index + skipped->first.size());
-            continue;
-        }
-        if (const auto code = referenceAt(text, index); code && !isAllowedInXml(*code)) {
+bool holdsForbiddenReference(std::string_view raw) {
+    for (std::size_t index = raw.find("&#"); index != std::string_view::npos; index = raw.find("&#", index + 1)) {
+        if (const auto code = referenceAt(raw, index); code && !isAllowedInXml(*code)) {
             return true;
         }
-        ++index;
     }
     return false;
 }
 
-pugi::xml_parse_result load(pugi::xml_document& document, std::string_view text) {
+/// `left` are reading options to go without.
+pugi::xml_parse_result load(pugi::xml_document& document, std::string_view text, unsigned left = 0) {
     // A DTD and stray text are kept as nodes so that they can be refused.
     constexpr auto OPTIONS =
         pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype | pugi::parse_fragment;
-    return document.load_buffer(text.data(), text.size(), OPTIONS, pugi::encoding_utf8);
+    return document.load_buffer(text.data(), text.size(), OPTIONS & ~left, pugi::encoding_utf8);
+}
+
+/// The reader turns any character reference into its character, so "&#0;" would end a text early and "&#1;" would
+/// let through what no well-formed document holds. The text is read once more with its references as they stand, so
+/// that exactly the texts and attribute values that the real reading decodes are looked at, and not what lies in
+/// sections, comments or instructions. A text that cannot be read so is malformed either way.
+bool refersToForbiddenCharacter(std::string_view text) {
+    if (text.find("&#") == std::string_view::npos) {
+        return false;
+    }
+    pugi::xml_document raw;
+    if (!load(raw, text, pugi::parse_escapes)) {
+        return true;
+    }
+    for (pugi::xml_node node = raw.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata && holdsForbiddenReference(node.value())) {
+            return true;
+        }
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (holdsForbiddenReference(attribute.value())) {
+                return true;
+            }
+        }
+        // Depth first, without recursion, as the depth is checked only later.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node ? node.next_sibling() : node;
+    }
+    return false;
 }
 
 struct TextWriter final : pugi::xml_writer {
@@ -128,12 +150,12 @@ XmlElement XmlElement::parse(std::string_view text) {
 }
 
 std::string XmlElement::describeFault(std::string_view text) {
-    if (refersToForbiddenCharacter(text)) {
-        return "A character reference names a character that XML does not allow";
-    }
     pugi::xml_document document;
     if (const auto result = load(document, text); !result) {
         return std::string(result.description()) + " at offset " + std::to_string(result.offset);
+    }
+    if (refersToForbiddenCharacter(text)) {
+        return "A character reference names a character that XML does not allow";
     }
     return onlyElement(document) ? "Elements nest too deep" : "The text is not one element on its own";
 }

@@ -36,22 +36,47 @@ std::optional<char32_t> referredCharacter(std::string_view text) {
     return character;
 }
 
-/// pugixml decodes a reference to any number: "&#0;" ends the text early, and a large one wraps around.
-bool refersToNonXmlCharacter(std::string_view text) {
-    constexpr std::pair<std::string_view, std::string_view> UNREAD_PARTS[] = {
-        {"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}};
-    for (std::size_t at = text.find_first_of("&<"); at != std::string_view::npos;
-         at = text.find_first_of("&<", at + 1)) {
-        const std::string_view rest = text.substr(at);
-        if (const auto character = referredCharacter(rest); character && !isXmlCharacter(*character)) {
+constexpr unsigned PARSING = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
+
+bool holdsNonXmlReference(std::string_view raw) {
+    for (std::size_t at = raw.find("&#"); at != std::string_view::npos; at = raw.find("&#", at + 1)) {
+        if (const auto character = referredCharacter(raw.substr(at)); character && !isXmlCharacter(*character)) {
             return true;
         }
-        for (const auto& [start, end] : UNREAD_PARTS) {
-            if (rest.starts_with(start)) {
-                at = std::min(text.find(end, at + start.size()), text.size());
-                break;
+    }
+    return false;
+}
+
+/// pugixml decodes a reference to any number: "&#0;" ends the text early, and a large one wraps around. The text is
+/// read once more with its references left as they stand, so that exactly the texts and attribute values that the
+/// real reading decodes are looked at, and not what lies in sections, comments or instructions. A text that cannot be
+/// read so is malformed either way.
+bool refersToNonXmlCharacter(std::string_view text) {
+    if (text.find("&#") == std::string_view::npos) {
+        return false;
+    }
+    pugi::xml_document raw;
+    if (!raw.load_buffer(text.data(), text.size(), PARSING & ~pugi::parse_escapes, pugi::encoding_utf8)) {
+        return true;
+    }
+    for (pugi::xml_node node = raw.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata && holdsNonXmlReference(node.value())) {
+            return true;
+        }
+        for (const auto attribute : node.attributes()) {
+            if (holdsNonXmlReference(attribute.value())) {
+                return true;
             }
         }
+        // Depth first, without recursion.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node ? node.next_sibling() : node;
     }
     return false;
 }
@@ -89,7 +114,6 @@ const std::string& Frame::argument(std::size_t index) const {
 }
 
 std::vector<Frame> readFrames(std::string_view text, std::size_t sizeLimit) {
-    constexpr unsigned PARSING = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
     pugi::xml_document document;
     if (refersToNonXmlCharacter(text) ||
         !document.load_buffer(text.data(), text.size(), PARSING, pugi::encoding_utf8)) {

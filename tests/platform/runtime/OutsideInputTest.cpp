@@ -73,7 +73,8 @@ TEST(XmlElement, ACharacterThatXmlForbidsMakesAReferenceMalformed) {
         EXPECT_EQ(XmlElement::parse(text).text(), read) << text;
     }
     for (const char* text : {"<a>ab&#0;cd</a>", "<a>ab&#01;cd</a>", "<a n='&#x1F;'/>", "<a>&#xFFFE;</a>",
-                             "<a>&#4294967361;</a>", "<a>&#xD800;</a>", "<a>&#x110000;</a>"}) {
+                             "<a>&#4294967361;</a>", "<a>&#xD800;</a>", "<a>&#x110000;</a>", "<a n='<?'>ab&#0;cd</a>",
+                             "<a n='<![CDATA['>&#0;</a>", "<a><b n='<!--'/>&#1;</a>"}) {
         EXPECT_FALSE(XmlElement::parse(text)) << text;
         EXPECT_THAT(XmlElement::describeFault(text), testing::HasSubstr("does not allow")) << text;
     }
