@@ -179,6 +179,8 @@ private:
             const auto end = bytes.find(END_OF_FRAME);
             _frame += bytes.substr(0, end);
             if (_frame.size() > MAXIMUM_FRAME_SIZE) {
+                logLine("closed a link that sent a frame of more than " + std::to_string(MAXIMUM_FRAME_SIZE) +
+                        " bytes");
                 shut();
             } else if (end == std::string_view::npos) {
                 read();
