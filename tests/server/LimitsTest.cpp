@@ -164,6 +164,22 @@ TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {
     EXPECT_THAT(server.log(), HasSubstr("cut off an HTTP request that was still arriving"));
 }
 
+TEST(Limits, AConnectionKeptOpenForMoreRequestsIsSilentUntilTheNextBegins) {
+    ServerProcess server({"--guests", "2"});
+    const std::string ask = "GET /config.php HTTP/1.1\r\nHost: here\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (int count = 0; count < 3; ++count) {
+        kept.push_back(std::make_unique<RawConnection>(server.port()));
+        kept.back()->write(ask);
+        EXPECT_EQ(statusOn(*kept.back()), 200);
+        kept.back()->readUntil("</config>");
+    }
+    EXPECT_EQ(kept.front()->readToEnd(), "") << "the oldest made room";
+    kept.back()->write(ask);
+    EXPECT_EQ(statusOn(*kept.back()), 200);
+    EXPECT_THAT(server.log(), HasSubstr("closed an idle HTTP connection"));
+}
+
 TEST(Limits, AFloodOfUnreadOutputCutsTheLargestBacklogAndOthersPlayOn) {
     ServerProcess server({"--unread-mib", "1"});
     WirePlayer anna(server.port(), "anna");
