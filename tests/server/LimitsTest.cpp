@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <poll.h>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -178,6 +179,25 @@ TEST(Limits, AConnectionKeptOpenForMoreRequestsIsSilentUntilTheNextBegins) {
     kept.back()->write(ask);
     EXPECT_EQ(statusOn(*kept.back()), 200);
     EXPECT_THAT(server.log(), HasSubstr("closed an idle HTTP connection"));
+}
+
+TEST(Limits, APollRepeatedBeforeALoginTakesThePlaceOfTheFirst) {
+    ServerProcess server;
+    const Reply hello("<f>" + answerTo(server, post("POST /", "mode=d" + formField("data", HELLO_FRAME))) + "</f>");
+    const std::string session = "&sid=" + hello["//U[1]//A[2]"];
+    std::array<RawConnection, 2> polls{RawConnection(server.port()), RawConnection(server.port())};
+    for (auto& poll : polls) {
+        poll.write(post("POST /", "mode=c&rid=1" + session));
+    }
+    std::array<pollfd, 2> ready{pollfd{polls[0].descriptor(), POLLIN, 0}, pollfd{polls[1].descriptor(), POLLIN, 0}};
+    constexpr int PATIENCE_MS = 10'000;
+    ASSERT_EQ(poll(ready.data(), ready.size(), PATIENCE_MS), 1) << "one of them is let go at once";
+    const bool isFirstLetGo = ready[0].revents != 0;
+    EXPECT_EQ(polls[isFirstLetGo ? 0 : 1].readToEnd(), "");
+
+    const std::string beat = frameText("u2", {"BEAT", hello["//U[2]//A"], "", "here"});
+    answerTo(server, post("POST /", "mode=s&rid=1" + session + formField("data", beat)));
+    EXPECT_THAT(polls[isFirstLetGo ? 1 : 0].readToEnd(), HasSubstr("BEAT"));
 }
 
 TEST(Limits, AFloodOfUnreadOutputCutsTheLargestBacklogAndOthersPlayOn) {
