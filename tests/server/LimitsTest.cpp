@@ -83,10 +83,19 @@ TEST(Limits, TheLargestMessagesOfTheAppPassOverBothTransports) {
     const auto ask = [&server](const std::string& form) {
         return Reply("<answer>" + answerTo(server, post("POST /", form)) + "</answer>");
     };
-    const std::string session = "&sid=" + ask("mode=d" + formField("data", HELLO_FRAME))["//U[1]//A[2]"];
+    const Reply hello = ask("mode=d" + formField("data", HELLO_FRAME));
+    const std::string session = "&sid=" + hello["//U[1]//A[2]"];
     const std::string check = frameText("u71", {"UserManager-Static", "validateFriendsList", "ids|" + ids});
     ask("mode=s&rid=1" + session + formField("data", check));
     EXPECT_EQ(ask("mode=c&rid=1" + session)["//U[M='u7']//A[5]"], onSocket);
+
+    // Escaped for the form, a line of other scripts takes several times its size.
+    std::string pasted;
+    while (pasted.size() < 120'000) {
+        pasted += "Жёлтый & <синий> ";
+    }
+    ask("mode=s&rid=2" + session + formField("data", frameText("u2", {"BEAT", hello["//U[2]//A"], "", pasted})));
+    EXPECT_TRUE(ask("mode=c&rid=2" + session)["//U[M='u7']//A[5]"] == pasted);
 }
 
 TEST(Limits, AChatLinePastedWholeIsCutAndTheLinkStays) {
