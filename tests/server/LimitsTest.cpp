@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <poll.h>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -82,10 +83,19 @@ TEST(Limits, TheLargestMessagesOfTheAppPassOverBothTransports) {
     const auto ask = [&server](const std::string& form) {
         return Reply("<answer>" + answerTo(server, post("POST /", form)) + "</answer>");
     };
-    const std::string session = "&sid=" + ask("mode=d" + formField("data", HELLO_FRAME))["//U[1]//A[2]"];
+    const Reply hello = ask("mode=d" + formField("data", HELLO_FRAME));
+    const std::string session = "&sid=" + hello["//U[1]//A[2]"];
     const std::string check = frameText("u71", {"UserManager-Static", "validateFriendsList", "ids|" + ids});
     ask("mode=s&rid=1" + session + formField("data", check));
     EXPECT_EQ(ask("mode=c&rid=1" + session)["//U[M='u7']//A[5]"], onSocket);
+
+    // Escaped for the form, a line of other scripts takes several times its size.
+    std::string pasted;
+    while (pasted.size() < 120'000) {
+        pasted += "Жёлтый & <синий> ";
+    }
+    ask("mode=s&rid=2" + session + formField("data", frameText("u2", {"BEAT", hello["//U[2]//A"], "", pasted})));
+    EXPECT_TRUE(ask("mode=c&rid=2" + session)["//U[M='u7']//A[5]"] == pasted);
 }
 
 TEST(Limits, AChatLinePastedWholeIsCutAndTheLinkStays) {
@@ -162,6 +172,41 @@ TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {
         EXPECT_EQ(statusOn(*slow.back()), start.starts_with("GET") ? 200 : 400) << start;
     }
     EXPECT_THAT(server.log(), HasSubstr("cut off an HTTP request that was still arriving"));
+}
+
+TEST(Limits, AConnectionKeptOpenForMoreRequestsIsSilentUntilTheNextBegins) {
+    ServerProcess server({"--guests", "2"});
+    const std::string ask = "GET /config.php HTTP/1.1\r\nHost: here\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (int count = 0; count < 3; ++count) {
+        kept.push_back(std::make_unique<RawConnection>(server.port()));
+        kept.back()->write(ask);
+        EXPECT_EQ(statusOn(*kept.back()), 200);
+        kept.back()->readUntil("</config>");
+    }
+    EXPECT_EQ(kept.front()->readToEnd(), "") << "the oldest made room";
+    kept.back()->write(ask);
+    EXPECT_EQ(statusOn(*kept.back()), 200);
+    EXPECT_THAT(server.log(), HasSubstr("closed an idle HTTP connection"));
+}
+
+TEST(Limits, APollRepeatedBeforeALoginTakesThePlaceOfTheFirst) {
+    ServerProcess server;
+    const Reply hello("<f>" + answerTo(server, post("POST /", "mode=d" + formField("data", HELLO_FRAME))) + "</f>");
+    const std::string session = "&sid=" + hello["//U[1]//A[2]"];
+    std::array<RawConnection, 2> polls{RawConnection(server.port()), RawConnection(server.port())};
+    for (auto& poll : polls) {
+        poll.write(post("POST /", "mode=c&rid=1" + session));
+    }
+    std::array<pollfd, 2> ready{pollfd{polls[0].descriptor(), POLLIN, 0}, pollfd{polls[1].descriptor(), POLLIN, 0}};
+    constexpr int PATIENCE_MS = 10'000;
+    ASSERT_EQ(poll(ready.data(), ready.size(), PATIENCE_MS), 1) << "one of them is let go at once";
+    const bool isFirstLetGo = ready[0].revents != 0;
+    EXPECT_EQ(polls[isFirstLetGo ? 0 : 1].readToEnd(), "");
+
+    const std::string beat = frameText("u2", {"BEAT", hello["//U[2]//A"], "", "here"});
+    answerTo(server, post("POST /", "mode=s&rid=1" + session + formField("data", beat)));
+    EXPECT_THAT(polls[isFirstLetGo ? 1 : 0].readToEnd(), HasSubstr("BEAT"));
 }
 
 TEST(Limits, AFloodOfUnreadOutputCutsTheLargestBacklogAndOthersPlayOn) {

@@ -179,6 +179,7 @@ TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {
         EXPECT_NO_THROW(connection.readToEnd()) << bytes.substr(0, 200);
     }
     EXPECT_THAT(anna.drain(), IsEmpty());
+    EXPECT_THAT(server.log(), HasSubstr("closed a link that sent a frame of more than 262144 bytes"));
 }
 
 TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {

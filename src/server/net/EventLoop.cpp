@@ -179,6 +179,8 @@ private:
             const auto end = bytes.find(END_OF_FRAME);
             _frame += bytes.substr(0, end);
             if (_frame.size() > MAXIMUM_FRAME_SIZE) {
+                logLine("closed a link that sent a frame of more than " + std::to_string(MAXIMUM_FRAME_SIZE) +
+                        " bytes");
                 shut();
             } else if (end == std::string_view::npos) {
                 read();
@@ -202,8 +204,12 @@ private:
 class HttpConnection final : public Stream {
 public:
     HttpConnection(Socket socket, const OutputBudget& output, Scheduler& scheduler, HttpHandler& handler,
-                   Crowd& unfinished)
-        : Stream(std::move(socket), output), _scheduler(scheduler), _handler(handler), _unfinished(unfinished) {}
+                   Crowd& unfinished, Crowd& silent)
+        : Stream(std::move(socket), output),
+          _scheduler(scheduler),
+          _handler(handler),
+          _unfinished(unfinished),
+          _silent(silent) {}
 
     void start() {
         auto& parser = _parser.emplace();
@@ -257,6 +263,7 @@ private:
 
     /// Holds a place among the requests still arriving, weighed by the body that is to come.
     void arrive(std::size_t bodySize) {
+        _idle.reset();
         _arriving.reset();
         _arriving = _unfinished.enter(
             [this] {
@@ -313,20 +320,31 @@ private:
 
     void onWritten() override {
         if (_afterwards == Afterwards::NextRequest) {
+            awaitNextRequest();
             start();
         } else if (_afterwards == Afterwards::Close) {
             shut();
         }
     }
 
+    /// A connection kept open for further requests is as silent as a new one until the next request begins.
+    void awaitNextRequest() {
+        _idle = _silent.enter([this] {
+            logLine("closed an idle HTTP connection, to make room");
+            shut();
+        });
+    }
+
     Scheduler& _scheduler;
     HttpHandler& _handler;
     Crowd& _unfinished;
+    Crowd& _silent;
     std::optional<Parser> _parser;
     std::string _unparsed;
     Afterwards _afterwards = Afterwards::NextRequest;
     Timer _deadline;
     Crowd::Place _arriving;
+    Crowd::Place _idle;
 };
 
 /// Takes connections, and tells by its first byte which of the two protocols each one speaks.
@@ -384,7 +402,7 @@ private:
         const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
         if (startsLikeHttpMethod) {
             std::make_shared<HttpConnection>(std::move(socket), _audience.output, _scheduler, _audience.web,
-                                             _unfinishedRequests)
+                                             _unfinishedRequests, _arrivals)
                 ->start();
         } else {
             std::make_shared<SocketLink>(std::move(socket), _audience.output, _audience.links)->start();
@@ -396,7 +414,7 @@ private:
     EventLoop::Audience _audience;
     Timer _retry;
 
-    /// Connections that have yet to send their first byte.
+    /// Connections that have yet to send their first byte, or the first of their next request.
     Crowd _arrivals;
     Crowd _unfinishedRequests{NetLimits::UNFINISHED_REQUESTS, NetLimits::UNFINISHED_BODIES};
 };

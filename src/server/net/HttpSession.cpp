@@ -16,6 +16,9 @@ using namespace std::chrono_literals;
 constexpr Duration LONGEST_POLL = 20s;
 constexpr std::size_t MAXIMUM_WAITING_POLLS = 4;
 
+/// Each waiting poll holds a connection, and the links that have not logged in may hold only so many.
+constexpr std::size_t MAXIMUM_WAITING_POLLS_BEFORE_LOGIN = 1;
+
 }  // namespace
 
 HttpSession::HttpSession(Scheduler& scheduler, const OutputBudget& output, std::string peerAddress,
@@ -97,7 +100,7 @@ void HttpSession::poll(RequestID request, Responder respond) {
         respond({.body = *_lastAnswer});
         return;
     }
-    if (_waitingPolls.size() == MAXIMUM_WAITING_POLLS) {
+    while (_waitingPolls.size() >= (isLoggedIn() ? MAXIMUM_WAITING_POLLS : MAXIMUM_WAITING_POLLS_BEFORE_LOGIN)) {
         _waitingPolls.pop_front();
     }
     _waitingPolls.push_back(std::move(respond));

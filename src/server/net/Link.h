@@ -29,13 +29,14 @@ public:
     [[nodiscard]] virtual const std::string& peerAddress() const = 0;
 
     /// A link whose reader has fallen this many bytes behind is closed. Until someone logs in on it, that is little.
-    [[nodiscard]] std::size_t backlogLimit() const { return _backlogLimit; }
-    void setLoggedIn(bool isLoggedIn) {
-        _backlogLimit = isLoggedIn ? NetLimits::PLAYER_BACKLOG : NetLimits::GUEST_BACKLOG;
+    [[nodiscard]] std::size_t backlogLimit() const {
+        return _isLoggedIn ? NetLimits::PLAYER_BACKLOG : NetLimits::GUEST_BACKLOG;
     }
+    [[nodiscard]] bool isLoggedIn() const { return _isLoggedIn; }
+    void setLoggedIn(bool isLoggedIn) { _isLoggedIn = isLoggedIn; }
 
 private:
-    std::size_t _backlogLimit = NetLimits::GUEST_BACKLOG;
+    bool _isLoggedIn = false;
 };
 
 class LinkListener {
