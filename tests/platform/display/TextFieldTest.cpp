@@ -107,5 +107,32 @@ TEST(TextFields, MaskEachCharacter) {
     EXPECT_EQ(inkOf(*password), inkOf(*field(200, 30, "•••")));
 }
 
+TEST(TextFields, DrawEmojiFromTheColourFontAheadOfOtherFontsThatHaveThem) {
+    // A colour glyph keeps its own colours whatever the text's colour; an outline takes the text's. The system's own
+    // fallback reaches the colour font too, but only after fonts that hold some emoji as outlines: DejaVu Serif has
+    // these arrows, which the fonts named before the colour font lack.
+    for (const std::string sign : {"⤴", "⤵", "👍"}) {
+        const auto text = field(100, 40, sign);
+        Bitmap inWhite(100, 40);
+        inWhite.draw(*text, {});
+        text->setColour(0x000000);
+        Bitmap inBlack(100, 40);
+        inBlack.draw(*text, {});
+
+        int drawn = 0;
+        int alike = 0;
+        for (int y = 0; y < inWhite.height(); ++y) {
+            for (int x = 0; x < inWhite.width(); ++x) {
+                if (inWhite.pixel(x, y) >> 24 == 0xFF) {
+                    ++drawn;
+                    alike += inWhite.pixel(x, y) == inBlack.pixel(x, y) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(drawn, 50) << sign;
+        EXPECT_EQ(alike, drawn) << sign << " follows the text's colour";
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "app/constants/TessaroCopyConstants.h"
 #include "app/views/game/AlertMessagePanel.h"
 #include "app/views/game/Card.h"
+#include "app/views/game/EndOfTurnPanel.h"
 #include "app/views/game/GamePage.h"
 #include "app/views/game/GamePageRackSection.h"
+#include "app/views/game/HandsGuidePanel.h"
 #include "app/views/game/JokerPanel.h"
 #include "app/views/game/SwapCardsPanel.h"
 #include "support/app/GamePageFixture.h"
@@ -98,10 +100,31 @@ std::shared_ptr<BasePanel> playWhileAJokerIsUnnamed(support::GamePageFixture& fi
     return fixture.find<JokerPanel>();
 }
 
+/// The opponent's turn formed six hands, so its panel reaches down to where an alert stands.
+std::shared_ptr<BasePanel> playNothingWhileALongTurnIsShown(support::GamePageFixture& fixture) {
+    MoveVO turn{.moveType = std::string(MoveVO::PLAY), .userName = "Maximiliana"};
+    turn.score = 6000;
+    turn.handsPlayed = std::vector(6, HandVO{"RF", 1000, 12, support::cards("10H JH QH KH AH")});
+    fixture.open(gameUnderWay(), turn);
+    fixture.tap("playButton");
+    return fixture.find<EndOfTurnPanel>();
+}
+
+/// The guide fills the screen above the footer, so the alert makes way below it.
+std::shared_ptr<BasePanel> playNothingWhileTheGuideIsOpen(support::GamePageFixture& fixture) {
+    fixture.open(gameUnderWay());
+    fixture.tap("handsGuideButton");
+    fixture.settle();
+    fixture.tap("playButton");
+    return fixture.find<HandsGuidePanel>();
+}
+
 TEST_P(GamePageLayout, AnAlertLeavesThePanelOnShowClear) {
     const std::pair<PanelWithAlert, std::string_view> cases[] = {
         {swapMoreCardsThanTheBagHolds, TessaroCopyConstants::SWAP_CARDS_PANEL_NOT_ENOUGH_CARDS_LEFT},
         {playWhileAJokerIsUnnamed, MoveVO::ERROR_NO_VALID_HAND},
+        {playNothingWhileALongTurnIsShown, MoveVO::ERROR_NO_CARDS},
+        {playNothingWhileTheGuideIsOpen, MoveVO::ERROR_NO_CARDS},
     };
     for (const auto& [raise, message] : cases) {
         support::GamePageFixture fixture(GetParam().size, GetParam().device);
