@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/modules/Client.h"
+#include "server/modules/Roster.h"
 #include "server/net/Link.h"
 #include "server/wire/Frame.h"
 
@@ -52,6 +53,7 @@ private:
     void routeToModule(Client& client, const ModuleMessage& message) const;
 
     Scheduler& _scheduler;
+    Roster _roster;
     std::map<const Link*, Line> _lines;
     std::map<std::string, FrameHandler, std::less<>> _frameHandlers;
     std::map<std::pair<std::string, std::string>, Route> _routes;
