@@ -120,6 +120,7 @@ public:
             dup2(output[1], STDOUT_FILENO);
             std::freopen(log.c_str(), "a", stderr);
             std::vector<char*> arguments;
+            arguments.reserve(words.size() + 1);
             for (auto& word : words) {
                 arguments.push_back(word.data());
             }
@@ -297,7 +298,7 @@ int measure(const Settings& settings) {
     std::optional<support::TemporaryFolder> temporary;
     const std::filesystem::path folder = settings.dataFolder ? *settings.dataFolder : temporary.emplace().path();
     std::filesystem::create_directories(folder);
-    std::cout << "load average at the start: " << loadAverage() << std::endl;
+    std::cout << "load average at the start: " << loadAverage() << '\n' << std::flush;
 
     const Server server(settings, folder);
     Run run;
@@ -312,8 +313,8 @@ int measure(const Settings& settings) {
         std::this_thread::sleep_for(200ms);
     }
     std::cout << run.begun << " games begun in "
-              << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - setupStart).count() << " s"
-              << std::endl;
+              << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - setupStart).count() << " s" << '\n'
+              << std::flush;
 
     const auto cpuBefore = server.cpuTime();
     const auto ownCPUBefore = ownCPUTime();
@@ -345,7 +346,7 @@ int measure(const Settings& settings) {
     std::printf("server: CPU %.1f %% of one core, peak memory %.0f MB\n", 100 * cpuShare, peakMemory);
     std::printf("this tool: CPU %.1f %% of one core\n", 100 * ownCPUShare);
     std::printf("games that failed: %d, moves refused: %d\n", run.failed.load(), run.refused.load());
-    std::cout << "load average at the end: " << loadAverage() << std::endl;
+    std::cout << "load average at the end: " << loadAverage() << '\n' << std::flush;
     return run.failed == 0 && run.begun == settings.games ? 0 : 1;
 }
 
