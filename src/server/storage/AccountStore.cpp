@@ -34,11 +34,17 @@ constexpr const char* TABLES = R"(
 
 constexpr std::string_view SAVE = R"(
     UPDATE accounts SET
-        coins = ?, coins_won = ?, coins_lost = ?, experience = ?, latest_day = ?, latest_day_experience = ?,
+        coins = ?, coins_won = ?, coins_lost = ?,
         best_score = ?, best_play = ?, cards_played = ?, turns_taken = ?, multiple_hand_plays = ?,
         friendly_won = ?, friendly_drawn = ?, friendly_lost = ?, ranked_won = ?, ranked_drawn = ?, ranked_lost = ?,
         adrenaline_won = ?, adrenaline_drawn = ?, adrenaline_lost = ?
     WHERE id = ?)";
+
+// Every move saves its player, but experience changes only at the end of a game: written with the rest, it would
+// rewrite both leaderboard indexes each time.
+constexpr std::string_view SAVE_EXPERIENCE = R"(
+    UPDATE accounts SET experience = ?1, latest_day = ?2, latest_day_experience = ?3
+    WHERE id = ?4 AND (experience, latest_day, latest_day_experience) IS NOT (?1, ?2, ?3))";
 
 // The leaderboards are read along the indexes above, so that a request costs the rows that it shows and a count of
 // those ahead of its viewer, not a sort of every account. Experience is never negative, so today's board is the
@@ -115,14 +121,14 @@ void AccountStore::add(Account& account) {
 
 void AccountStore::save(const Account& account) {
     const Statistics& figures = account.statistics;
-    Query query =
-        _database.query(SAVE, account.coins, figures.coinsWon, figures.coinsLost, figures.experience,
-                        figures.latestDay.time_since_epoch().count(), figures.experienceOnLatestDay, figures.bestScore,
-                        figures.bestPlay, figures.cardsPlayed, figures.turnsTaken, figures.multipleHandPlays);
+    Query query = _database.query(SAVE, account.coins, figures.coinsWon, figures.coinsLost, figures.bestScore,
+                                  figures.bestPlay, figures.cardsPlayed, figures.turnsTaken, figures.multipleHandPlays);
     for (const auto& tally : figures.tallies) {
         query.bindAll(tally.won, tally.drawn, tally.lost);
     }
     query.bind(account.id).finish();
+    _database.run(SAVE_EXPERIENCE, figures.experience, figures.latestDay.time_since_epoch().count(),
+                  figures.experienceOnLatestDay, account.id);
 }
 
 void AccountStore::setPasswordHash(AccountID id, std::string_view passwordHash) {
