@@ -210,6 +210,7 @@ TEST(Experience, EveryViewerSeesTheBoardsAsAFullRankingWouldShowThem) {
             return std::pair(-(day ? player.experienceToday : player.experience), player.id);
         });
         std::vector<std::string> ranking;
+        ranking.reserve(players.size());
         for (const Player& player : players) {
             ranking.push_back(textOf(
                 {static_cast<int>(ranking.size()) + 1, player.name, day ? player.experienceToday : player.experience}));
