@@ -407,6 +407,60 @@ TEST(Experience, TodaysStartsAfreshAtMidnightAndTheLeaderboardKeepsAPlaceForItsV
     }
 }
 
+TEST(Experience, EveryViewerSeesTheBoardsAsAFullRankingWouldShowThem) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    AccountStore accounts(database);
+    const Day today = dayOf(scheduler.now());
+    struct Player {
+        AccountID id;
+        std::string name;
+        int experience;
+        int experienceToday;
+    };
+    // Few figures, so that many tie; some earned only yesterday, and some earned nothing in a game today.
+    std::vector<Player> players;
+    for (int number = 0; number < 24; ++number) {
+        Account account{.userID = std::to_string(number), .name = "p" + std::to_string(number)};
+        accounts.add(account);
+        if (const int earlier = number % 3 * 10; earlier > 0) {
+            account.statistics.addExperience(earlier, today - std::chrono::days(1));
+        }
+        if (number % 4 != 1) {
+            account.statistics.addExperience(number % 4 == 0 ? 0 : number % 5 * 5, today);
+        }
+        accounts.save(account);
+        const Statistics& figures = account.statistics;
+        players.push_back({account.id, account.name, figures.experience, figures.experienceOn(today)});
+    }
+
+    const auto textOf = [](const Standing& standing) {
+        return std::to_string(standing.position) + ' ' + standing.name + ' ' + std::to_string(standing.experience);
+    };
+    for (const auto day : {std::optional<Day>(), std::optional(today)}) {
+        std::ranges::sort(players, {}, [&day](const Player& player) {
+            return std::pair(-(day ? player.experienceToday : player.experience), player.id);
+        });
+        std::vector<std::string> ranking;
+        ranking.reserve(players.size());
+        for (const Player& player : players) {
+            ranking.push_back(textOf(
+                {static_cast<int>(ranking.size()) + 1, player.name, day ? player.experienceToday : player.experience}));
+        }
+        for (const int length : {5, 100}) {
+            const std::vector<std::string> top(ranking.begin(), ranking.begin() + std::min<int>(length, 24));
+            for (std::size_t place = 0; place < players.size(); ++place) {
+                const Leaderboard board = accounts.leaderboard(players[place].id, day, length);
+                std::vector<std::string> shown;
+                std::ranges::transform(board.top, std::back_inserter(shown), textOf);
+                EXPECT_EQ(shown, top) << length << (day ? " today" : "");
+                EXPECT_EQ(textOf(board.own), ranking[place]) << (day ? "today" : "");
+            }
+        }
+    }
+}
+
 TEST(Checkpoints, KeepTheLogShort) {
     const support::TemporaryFolder folder;
     SteppedScheduler scheduler;

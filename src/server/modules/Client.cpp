@@ -1,6 +1,7 @@
 #include "server/modules/Client.h"
 
 #include "server/base/Log.h"
+#include "server/modules/Roster.h"
 #include "server/net/Link.h"
 #include "server/wire/Frame.h"
 #include "server/wire/GameWire.h"
@@ -16,7 +17,8 @@ constexpr long MAXIMUM_JOBS = 4;
 
 }  // namespace
 
-Client::Client(std::shared_ptr<Link> link, std::string id) : _link(std::move(link)), _id(std::move(id)) {}
+Client::Client(std::shared_ptr<Link> link, std::string id, Roster& roster)
+    : _link(std::move(link)), _id(std::move(id)), _roster(roster) {}
 
 void Client::send(std::string_view frameID, const std::vector<std::string_view>& arguments) const {
     _link->send(writeFrame(frameID, arguments));
@@ -43,13 +45,14 @@ void Client::logIn(const Account& account, Day today) {
     _account = account.id;
     _userID = account.userID;
     _link->setLoggedIn(true);
+    _roster.enter(_account, *this);
     _attributes = attributesOf(account, today);
     send(Hrx::LOGGED_IN, {_id, _userID, attributeText(_attributes)});
 }
 
 void Client::logOff() {
     leaveRoom();
-    _account = NOBODY;
+    _roster.leave(std::exchange(_account, NOBODY), *this);
     _link->setLoggedIn(false);
     send(Hrx::LOGGED_OFF, {_id, std::exchange(_userID, {})});
 }

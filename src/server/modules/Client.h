@@ -9,11 +9,13 @@
 namespace tessaro::server {
 
 class Link;
+class Roster;
 
 /// What the server knows of one link: who is logged in on it, and which game they have open.
 class Client : public std::enable_shared_from_this<Client> {
 public:
-    Client(std::shared_ptr<Link> link, std::string id);
+    /// The client enters `roster` as it logs in, and leaves it as it logs off.
+    Client(std::shared_ptr<Link> link, std::string id, Roster& roster);
 
     [[nodiscard]] const std::string& id() const { return _id; }
     [[nodiscard]] Link& link() const { return *_link; }
@@ -53,6 +55,7 @@ public:
 private:
     std::shared_ptr<Link> _link;
     std::string _id;
+    Roster& _roster;
     AccountID _account = NOBODY;
     std::string _userID;
     Attributes _attributes;

@@ -2,8 +2,6 @@
 
 #include "server/Options.h"
 
-#include <algorithm>
-
 namespace tessaro::server {
 
 namespace {
@@ -63,9 +61,7 @@ void Switchboard::onModuleMessage(std::string_view module, std::string_view name
 }
 
 Client* Switchboard::clientOf(AccountID account) const {
-    const auto found =
-        std::ranges::find(_lines, account, [](const auto& entry) { return entry.second.client->account(); });
-    return account == NOBODY || found == _lines.end() ? nullptr : found->second.client.get();
+    return _roster.find(account);
 }
 
 Client* Switchboard::clientIn(GameID game, AccountID account) const {
@@ -75,7 +71,7 @@ Client* Switchboard::clientIn(GameID game, AccountID account) const {
 
 void Switchboard::linkOpened(std::shared_ptr<Link> link) {
     Line& line = _lines[link.get()];
-    line.client = std::make_shared<Client>(std::move(link), std::to_string(++_linkCount));
+    line.client = std::make_shared<Client>(std::move(link), std::to_string(++_linkCount), _roster);
     dropIfSilentFor(line, HELLO_TIMEOUT);
     keepTime(line, false);
 }
@@ -94,8 +90,13 @@ void Switchboard::linkReceived(Link& link, std::string_view text) {
     }
 }
 
+// Told twice for a link that the server drops: once as it drops it, and again when the link has closed.
 void Switchboard::linkClosed(Link& link) {
-    _lines.erase(&link);
+    if (const auto found = _lines.find(&link); found != _lines.end()) {
+        const Client& client = *found->second.client;
+        _roster.leave(client.account(), client);
+        _lines.erase(found);
+    }
 }
 
 bool Switchboard::handle(Line& line, const Frame& frame) {

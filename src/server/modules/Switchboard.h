@@ -2,6 +2,7 @@
 
 #include "server/base/Crowd.h"
 #include "server/modules/Client.h"
+#include "server/modules/Roster.h"
 #include "server/net/Link.h"
 #include "server/net/NetLimits.h"
 #include "server/wire/Frame.h"
@@ -63,6 +64,7 @@ private:
     Scheduler& _scheduler;
     Duration _loginTime;
     Crowd _guests;
+    Roster _roster;
     std::map<const Link*, Line> _lines;
     std::map<std::string, FrameHandler, std::less<>> _frameHandlers;
     std::map<std::pair<std::string, std::string>, Route> _routes;

@@ -33,21 +33,64 @@ constexpr const char* TABLES = R"(
         platform TEXT NOT NULL,
         account INTEGER NOT NULL REFERENCES accounts
     ) STRICT;
+    CREATE INDEX IF NOT EXISTS accounts_by_experience ON accounts (experience DESC, id);
+    CREATE INDEX IF NOT EXISTS accounts_by_day ON accounts (latest_day, latest_day_experience DESC, id);
 )";
 
 constexpr std::string_view SAVE = R"(
     UPDATE accounts SET
-        coins = ?, coins_won = ?, coins_lost = ?, experience = ?, latest_day = ?, latest_day_experience = ?,
+        coins = ?, coins_won = ?, coins_lost = ?,
         best_score = ?, best_play = ?, cards_played = ?, turns_taken = ?, multiple_hand_plays = ?,
         friendly_won = ?, friendly_drawn = ?, friendly_lost = ?, ranked_won = ?, ranked_drawn = ?, ranked_lost = ?,
         adrenaline_won = ?, adrenaline_drawn = ?, adrenaline_lost = ?
     WHERE id = ?)";
 
-constexpr std::string_view LEADERBOARD = R"(
-    WITH earned AS (SELECT id, name, iif(?1, experience, iif(latest_day = ?2, latest_day_experience, 0)) AS points
-                    FROM accounts),
-         ranked AS (SELECT id, row_number() OVER (ORDER BY points DESC, id) AS position, name, points FROM earned)
-    SELECT * FROM ranked WHERE position <= ?3 OR id = ?4 ORDER BY position)";
+// Every move saves its player, but experience changes only at the end of a game: written with the rest, it would
+// rewrite both leaderboard indexes each time.
+constexpr std::string_view SAVE_EXPERIENCE = R"(
+    UPDATE accounts SET experience = ?1, latest_day = ?2, latest_day_experience = ?3
+    WHERE id = ?4 AND (experience, latest_day, latest_day_experience) IS NOT (?1, ?2, ?3))";
+
+// The leaderboards are read along the indexes above, so that a request costs the rows that it shows and a count of
+// those ahead of its viewer, not a sort of every account. Experience is never negative, so today's board is the
+// players who have earned some today, followed by everybody else at 0 in the order of their accounts.
+
+constexpr std::string_view ALL_TIME_TOP = "SELECT name, experience FROM accounts ORDER BY experience DESC, id LIMIT ?";
+
+constexpr std::string_view ALL_TIME_OWN = R"(
+    SELECT name, experience,
+           (SELECT count(*) FROM accounts AS other WHERE other.experience > viewer.experience) +
+           (SELECT count(*) FROM accounts AS other WHERE other.experience = viewer.experience AND other.id < viewer.id)
+    FROM accounts AS viewer WHERE id = ?)";
+
+constexpr std::string_view TODAY_TOP = R"(
+    SELECT name, latest_day_experience FROM accounts WHERE latest_day = ?1 AND latest_day_experience > 0
+    ORDER BY latest_day_experience DESC, id LIMIT ?2)";
+
+constexpr std::string_view TODAY_REST = R"(
+    SELECT name, 0 FROM accounts WHERE NOT (latest_day = ?1 AND latest_day_experience > 0) ORDER BY id LIMIT ?2)";
+
+constexpr std::string_view TODAY_OWN = R"(
+    WITH earner AS (SELECT id, latest_day_experience AS points FROM accounts
+                    WHERE latest_day = ?1 AND latest_day_experience > 0),
+         viewer AS (SELECT id, name, iif(latest_day = ?1, latest_day_experience, 0) AS points FROM accounts
+                    WHERE id = ?2)
+    SELECT name, points,
+           iif(points > 0,
+               (SELECT count(*) FROM earner WHERE earner.points > viewer.points) +
+               (SELECT count(*) FROM earner WHERE earner.points = viewer.points AND earner.id < viewer.id),
+               (SELECT count(*) FROM earner) + (SELECT count(*) FROM accounts WHERE id < viewer.id) -
+               (SELECT count(*) FROM earner WHERE earner.id < viewer.id))
+    FROM viewer)";
+
+/// Adds the rows of `query`, names and points, below those already on `board`.
+void appendStandings(Query query, std::vector<Standing>& board) {
+    while (query.next()) {
+        Standing& standing = board.emplace_back();
+        standing.position = static_cast<int>(board.size());
+        query.read(standing.name, standing.experience);
+    }
+}
 
 /// A name as it is compared. Names are trimmed before they are stored, but older accounts may have blanks at the ends.
 std::string trimmedName() {
@@ -94,14 +137,14 @@ void AccountStore::add(Account& account) {
 
 void AccountStore::save(const Account& account) {
     const Statistics& figures = account.statistics;
-    Query query =
-        _database.query(SAVE, account.coins, figures.coinsWon, figures.coinsLost, figures.experience,
-                        figures.latestDay.time_since_epoch().count(), figures.experienceOnLatestDay, figures.bestScore,
-                        figures.bestPlay, figures.cardsPlayed, figures.turnsTaken, figures.multipleHandPlays);
+    Query query = _database.query(SAVE, account.coins, figures.coinsWon, figures.coinsLost, figures.bestScore,
+                                  figures.bestPlay, figures.cardsPlayed, figures.turnsTaken, figures.multipleHandPlays);
     for (const auto& tally : figures.tallies) {
         query.bindAll(tally.won, tally.drawn, tally.lost);
     }
     query.bind(account.id).finish();
+    _database.run(SAVE_EXPERIENCE, figures.experience, figures.latestDay.time_since_epoch().count(),
+                  figures.experienceOnLatestDay, account.id);
 }
 
 void AccountStore::setPasswordHash(AccountID id, std::string_view passwordHash) {
@@ -145,17 +188,20 @@ std::optional<Account> AccountStore::findByAddress(std::string_view address) con
 
 Leaderboard AccountStore::leaderboard(AccountID viewer, std::optional<Day> day, int length) const {
     Leaderboard board;
-    Query query = _database.query(LEADERBOARD, !day, day.value_or(Day()).time_since_epoch().count(), length, viewer);
-    while (query.next()) {
-        const AccountID id = query.integer();
-        Standing standing;
-        query.read(standing.position, standing.name, standing.experience);
-        if (id == viewer) {
-            board.own = standing;
+    const std::int64_t dayNumber = day.value_or(Day()).time_since_epoch().count();
+    if (day) {
+        appendStandings(_database.query(TODAY_TOP, dayNumber, length), board.top);
+        if (const auto rest = length - std::ssize(board.top); rest > 0) {
+            appendStandings(_database.query(TODAY_REST, dayNumber, rest), board.top);
         }
-        if (standing.position <= length) {
-            board.top.push_back(standing);
-        }
+    } else {
+        appendStandings(_database.query(ALL_TIME_TOP, length), board.top);
+    }
+    Query own = day ? _database.query(TODAY_OWN, dayNumber, viewer) : _database.query(ALL_TIME_OWN, viewer);
+    if (own.next()) {
+        int ahead = 0;
+        own.read(board.own.name, board.own.experience, ahead);
+        board.own.position = ahead + 1;
     }
     return board;
 }

@@ -69,6 +69,17 @@ std::string RawConnection::readUntil(std::string_view end) {
     return text;
 }
 
+std::string RawConnection::read(std::size_t count) {
+    while (_unread.size() < count) {
+        if (!readMore()) {
+            throw std::runtime_error("the server has closed the connection");
+        }
+    }
+    std::string bytes = _unread.substr(0, count);
+    _unread.erase(0, count);
+    return bytes;
+}
+
 std::string RawConnection::readToEnd() {
     while (readMore()) {
     }

@@ -21,6 +21,9 @@ public:
     /// Takes the bytes up to `end`, and drops that. Throws if the other end closes first.
     std::string readUntil(std::string_view end);
 
+    /// Takes the next `count` bytes. Throws if the other end closes first.
+    std::string read(std::size_t count);
+
     /// Waits for the other end to close, and takes all that has come.
     std::string readToEnd();
 

@@ -34,15 +34,28 @@ std::string frameText(const std::string& id, const Texts& arguments) {
     return text + "</L></U>";
 }
 
-WireClient::WireClient(std::uint16_t port) : _connection(port) {
-    _connection.write(std::string(HELLO_FRAME).append(END_OF_FRAME));
+WireClient::WireClient(std::uint16_t port, Transport transport) {
+    if (transport == Transport::Http) {
+        _http.emplace(port);
+    } else {
+        _connection.emplace(port);
+    }
+    write(HELLO_FRAME);
     take("u66");
     _clientID = take("u29").at(0);
     take("u63");
 }
 
 void WireClient::send(const std::string& id, const Texts& arguments) {
-    _connection.write(frameText(id, arguments).append(END_OF_FRAME));
+    write(frameText(id, arguments));
+}
+
+void WireClient::write(std::string frames) {
+    if (_http) {
+        _http->write(frames);
+    } else {
+        _connection->write(frames.append(END_OF_FRAME));
+    }
 }
 
 void WireClient::sendToModule(const std::string& module, const std::string& name, Texts pairs) {
@@ -76,7 +89,7 @@ Texts WireClient::drain() {
 }
 
 const std::string& WireClient::receive() {
-    const Reply xml(_connection.readUntil(END_OF_FRAME));
+    const Reply xml(_http ? _http->readFrame() : _connection->readUntil(END_OF_FRAME));
     WireFrame frame{xml["/U/M"], xml.all("/U/L/A")};
     if (frame.name == "u7") {
         frame.name = frame.arguments.at(0);

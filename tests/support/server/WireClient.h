@@ -1,10 +1,12 @@
 #pragma once
 
+#include "support/server/HttpWire.h"
 #include "support/server/RawConnection.h"
 #include "support/server/Reply.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,14 @@ inline constexpr const char* HELLO_FRAME = "<U><M>u65</M><L><A>Syndar</A><A>test
 /// A frame as the app writes it.
 [[nodiscard]] std::string frameText(const std::string& id, const Texts& arguments);
 
-/// Speaks HRX over a socket, with none of the product's code. What arrives waits in an inbox until it is taken.
+enum class Transport { Socket, Http };
+
+/// Speaks HRX over a socket or over HTTP, with none of the product's code. What arrives waits in an inbox until it is
+/// taken.
 class WireClient {
 public:
     /// Returns after the handshake.
-    explicit WireClient(std::uint16_t port);
+    explicit WireClient(std::uint16_t port, Transport transport = Transport::Socket);
 
     void send(const std::string& id, const Texts& arguments);
 
@@ -52,12 +57,15 @@ public:
     std::string logIn(const std::string& userID, const std::string& password);
 
     [[nodiscard]] const std::string& clientID() const { return _clientID; }
-    [[nodiscard]] RawConnection& connection() { return _connection; }
+    /// Only over a socket.
+    [[nodiscard]] RawConnection& connection() { return _connection.value(); }
 
 private:
+    void write(std::string frames);
     void catchUp();
 
-    RawConnection _connection;
+    std::optional<RawConnection> _connection;
+    std::optional<HttpWire> _http;
     std::string _clientID;
     std::deque<WireFrame> _inbox;
     std::map<std::string, std::string> _attributes;

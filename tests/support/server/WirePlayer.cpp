@@ -43,8 +43,8 @@ Reply createAccount(WireClient& client, const std::string& name, std::string add
     return client.takeReply("MESSAGE_accountCreatedOnServer");
 }
 
-WirePlayer::WirePlayer(std::uint16_t port, std::string playerName, const std::string& facebookID)
-    : WireClient(port), name(std::move(playerName)), userID(facebookID) {
+WirePlayer::WirePlayer(std::uint16_t port, std::string playerName, const std::string& facebookID, Transport transport)
+    : WireClient(port, transport), name(std::move(playerName)), userID(facebookID) {
     const std::string address = "emailAddress|" + name + "@example.com";
     if (facebookID.empty()) {
         sendToModule("userModule", "searchForEmailAddress", {address});

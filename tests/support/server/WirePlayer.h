@@ -20,7 +20,8 @@ Reply createAccount(WireClient& client, const std::string& name, std::string add
 class WirePlayer : public WireClient {
 public:
     /// Makes the account unless it exists, and logs in. With a `facebookID` it is a Facebook account.
-    WirePlayer(std::uint16_t port, std::string name, const std::string& facebookID = {});
+    WirePlayer(std::uint16_t port, std::string name, const std::string& facebookID = {},
+               Transport transport = Transport::Socket);
 
     /// These ask without waiting: `takeJoin` or a refusal follows.
     void search(std::string_view mode, const std::string& friendID = {});
