@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 namespace tessaro::server {
 namespace {
 
@@ -17,6 +19,7 @@ public:
         work();
         done();
     }
+    void inParallel(Task work, Task done) override { inBackground(std::move(work), std::move(done)); }
 };
 
 /// Both leaderboards, asked by the player who stands last, among as many accounts as the argument: the dearest
