@@ -81,6 +81,10 @@ bool readGuests(Options& options, std::string_view value) {
     return readInteger<std::uint32_t>(value, options.net.guests) && options.net.guests > 0;
 }
 
+bool readIdleConnections(Options& options, std::string_view value) {
+    return readInteger<std::uint32_t>(value, options.net.idleConnections) && options.net.idleConnections > 0;
+}
+
 bool readLoginTime(Options& options, std::string_view value) {
     std::chrono::seconds time{};
     const bool isRead = readInteger<std::uint16_t>(value, time) && time.count() > 0;
@@ -105,6 +109,7 @@ constexpr Setting SETTINGS[] = {
     {"--upload-megabytes", "a number from 1 to 1000000", readUploadMegabytes},
     {"--unread-mib", "a number from 1 to 65535", readUnreadOutput},
     {"--guests", "a number from 1 up", readGuests},
+    {"--idle-connections", "a number from 1 up", readIdleConnections},
     {"--login-seconds", "a number from 1 to 65535", readLoginTime},
 };
 
@@ -161,6 +166,7 @@ Keeps Tessaro's accounts and referees its online games.
   --upload-megabytes N              the disk that uploaded pictures may take, in MiB; the oldest go first (256)
   --unread-mib N                    the output that all slow readers may leave unread together (256)
   --guests N                        the connections that have not logged in, at most (1000)
+  --idle-connections N              the HTTP connections kept open between requests, at most (8000)
   --login-seconds N                 how long one may stay without logging in or asking anything (30)
   --help                            show this text
   --version                         show the version)";

@@ -65,9 +65,12 @@ void returnLargeBlocksAtOnce() {
 void serve(Options options) {
     umask(S_IRWXG | S_IRWXO);
     returnLargeBlocksAtOnce();
-    // Those who have not logged in, and connections that are still silent, leave half the descriptors to players.
+    // Those who have not logged in, connections that are still silent and those kept open between requests may
+    // each take a quarter of the descriptors, so that even all three crowds together leave players their share.
     constexpr std::size_t SHARES = 4;
-    options.net.guests = std::min(options.net.guests, std::max<std::size_t>(raiseDescriptorLimit() / SHARES, 1));
+    const std::size_t share = std::max<std::size_t>(raiseDescriptorLimit() / SHARES, 1);
+    options.net.guests = std::min(options.net.guests, share);
+    options.net.idleConnections = std::min(options.net.idleConnections, share);
     const auto loop = EventLoop::create(options.net);
     Server server(options, *loop, makeChance(options.seed));
     printLine("listening on " +

@@ -174,20 +174,29 @@ TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {
     EXPECT_THAT(server.log(), HasSubstr("cut off an HTTP request that was still arriving"));
 }
 
-TEST(Limits, AConnectionKeptOpenForMoreRequestsIsSilentUntilTheNextBegins) {
-    ServerProcess server({"--guests", "2"});
+TEST(Limits, ConnectionsKeptOpenForMoreRequestsAreBoundedApartFromTheSilentOnes) {
+    // Players over HTTP keep connections open between their requests, and they may outnumber the guests by far.
+    ServerProcess crowded({"--guests", "2", "--idle-connections", "2"});
+    ServerProcess roomy({"--guests", "2", "--idle-connections", "8"});
     const std::string ask = "GET /config.php HTTP/1.1\r\nHost: here\r\n\r\n";
-    std::vector<std::unique_ptr<RawConnection>> kept;
-    for (int count = 0; count < 3; ++count) {
-        kept.push_back(std::make_unique<RawConnection>(server.port()));
+    for (ServerProcess* const server : {&crowded, &roomy}) {
+        std::vector<std::unique_ptr<RawConnection>> kept;
+        for (int count = 0; count < 3; ++count) {
+            kept.push_back(std::make_unique<RawConnection>(server->port()));
+            kept.back()->write(ask);
+            EXPECT_EQ(statusOn(*kept.back()), 200);
+            kept.back()->readUntil("</config>");
+        }
         kept.back()->write(ask);
         EXPECT_EQ(statusOn(*kept.back()), 200);
-        kept.back()->readUntil("</config>");
+        if (server == &crowded) {
+            EXPECT_EQ(kept.front()->readToEnd(), "") << "the oldest made room";
+            EXPECT_THAT(server->log(), HasSubstr("closed an idle HTTP connection"));
+        } else {
+            kept.front()->write(ask);
+            EXPECT_EQ(statusOn(*kept.front()), 200) << "the oldest is still open";
+        }
     }
-    EXPECT_EQ(kept.front()->readToEnd(), "") << "the oldest made room";
-    kept.back()->write(ask);
-    EXPECT_EQ(statusOn(*kept.back()), 200);
-    EXPECT_THAT(server.log(), HasSubstr("closed an idle HTTP connection"));
 }
 
 TEST(Limits, APollRepeatedBeforeALoginTakesThePlaceOfTheFirst) {

@@ -204,12 +204,12 @@ private:
 class HttpConnection final : public Stream {
 public:
     HttpConnection(Socket socket, const OutputBudget& output, Scheduler& scheduler, HttpHandler& handler,
-                   Crowd& unfinished, Crowd& silent)
+                   Crowd& unfinished, Crowd& idle)
         : Stream(std::move(socket), output),
           _scheduler(scheduler),
           _handler(handler),
           _unfinished(unfinished),
-          _silent(silent) {}
+          _idleConnections(idle) {}
 
     void start() {
         auto& parser = _parser.emplace();
@@ -327,9 +327,9 @@ private:
         }
     }
 
-    /// A connection kept open for further requests is as silent as a new one until the next request begins.
+    /// A connection kept open for further requests holds a place among the idle ones until the next request begins.
     void awaitNextRequest() {
-        _idle = _silent.enter([this] {
+        _idle = _idleConnections.enter([this] {
             logLine("closed an idle HTTP connection, to make room");
             shut();
         });
@@ -338,7 +338,7 @@ private:
     Scheduler& _scheduler;
     HttpHandler& _handler;
     Crowd& _unfinished;
-    Crowd& _silent;
+    Crowd& _idleConnections;
     std::optional<Parser> _parser;
     std::string _unparsed;
     Afterwards _afterwards = Afterwards::NextRequest;
@@ -352,7 +352,11 @@ class Listener {
 public:
     Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler,
              const EventLoop::Audience& audience, const NetLimits& limits)
-        : _acceptor(executor, endpoint), _scheduler(scheduler), _audience(audience), _arrivals(limits.guests) {
+        : _acceptor(executor, endpoint),
+          _scheduler(scheduler),
+          _audience(audience),
+          _arrivals(limits.guests),
+          _idle(limits.idleConnections) {
         accept();
     }
 
@@ -402,7 +406,7 @@ private:
         const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
         if (startsLikeHttpMethod) {
             std::make_shared<HttpConnection>(std::move(socket), _audience.output, _scheduler, _audience.web,
-                                             _unfinishedRequests, _arrivals)
+                                             _unfinishedRequests, _idle)
                 ->start();
         } else {
             std::make_shared<SocketLink>(std::move(socket), _audience.output, _audience.links)->start();
@@ -414,8 +418,9 @@ private:
     EventLoop::Audience _audience;
     Timer _retry;
 
-    /// Connections that have yet to send their first byte, or the first of their next request.
+    /// Connections that have yet to send their first byte, and those kept open for their next request.
     Crowd _arrivals;
+    Crowd _idle;
     Crowd _unfinishedRequests{NetLimits::UNFINISHED_REQUESTS, NetLimits::UNFINISHED_BODIES};
 };
 

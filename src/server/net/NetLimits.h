@@ -25,6 +25,11 @@ struct NetLimits {
     /// the oldest is closed. It is kept below half the descriptors that the process may open.
     std::size_t guests = 1000;
 
+    /// HTTP connections kept open between one request and the next. Each player over HTTP keeps one or two, so this
+    /// is larger than the crowd of those that have sent nothing. Past it, the oldest is closed, and its client opens
+    /// another when it next asks.
+    std::size_t idleConnections = 8000;
+
     /// How long a link that has not logged in may go without a request that the server acts on.
     Duration loginTime = std::chrono::seconds(30);
 };
