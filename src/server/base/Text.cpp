@@ -46,12 +46,27 @@ bool isBlank(char32_t character) {
     return std::ranges::find(BLANKS, character) != std::end(BLANKS);
 }
 
+bool isAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
 /// Drops malformed bytes too.
 template <class Predicate>
 std::string keepCharacters(std::string_view text, Predicate isKept) {
+    // Nearly every text that passes through the server is plain ASCII that keeps all its characters.
+    if (std::ranges::all_of(text, [&](char byte) { return isAscii(byte) && isKept(static_cast<char32_t>(byte)); })) {
+        return std::string(text);
+    }
     std::string kept;
     kept.reserve(text.size());
     while (!text.empty()) {
+        if (isAscii(text.front())) {
+            if (isKept(static_cast<char32_t>(text.front()))) {
+                kept += text.front();
+            }
+            text.remove_prefix(1);
+            continue;
+        }
         const std::string_view rest = text;
         const auto character = takeCharacter(text);
         if (!character) {
@@ -67,7 +82,9 @@ std::string keepCharacters(std::string_view text, Predicate isKept) {
 
 bool isUtf8(std::string_view text) {
     while (!text.empty()) {
-        if (!takeCharacter(text)) {
+        if (isAscii(text.front())) {
+            text.remove_prefix(1);
+        } else if (!takeCharacter(text)) {
             return false;
         }
     }
