@@ -28,6 +28,11 @@ public:
     [[nodiscard]] HttpHandler& web() { return _web; }
     [[nodiscard]] const OutputBudget& output() const { return _output; }
 
+    /// From now on the database's writes are gathered until `commitGathered`, which the event loop calls at the end of
+    /// each of its turns.
+    void gatherCommits() { _database.gatherCommits(); }
+    [[nodiscard]] bool commitGathered() { return _database.commitGathered(); }
+
 private:
     FolderLock _lock;
     Database _database;

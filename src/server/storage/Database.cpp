@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tessaro::server {
 
@@ -120,7 +121,36 @@ std::int64_t Database::lastRowID() const {
     return sqlite3_last_insert_rowid(_connection.get());
 }
 
+void Database::gatherCommits() {
+    _isGathering = true;
+}
+
+bool Database::commitGathered() {
+    if (!std::exchange(_hasGathered, false)) {
+        return true;
+    }
+    bool isKept = !std::exchange(_hasLostGathered, false) && sqlite3_get_autocommit(_connection.get()) == 0;
+    if (isKept) {
+        isKept = sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    if (sqlite3_get_autocommit(_connection.get()) == 0) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return isKept;
+}
+
+void Database::joinGathered() {
+    if (!_isGathering || sqlite3_get_autocommit(_connection.get()) == 0) {
+        return;
+    }
+    // A transaction that has gone without a commit was undone by the database.
+    _hasLostGathered = _hasLostGathered || _hasGathered;
+    _hasGathered = true;
+    check(_connection.get(), sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+}
+
 sqlite3_stmt* Database::prepare(std::string_view sql) {
+    joinGathered();
     if (const auto kept = _statements.find(sql); kept != _statements.end()) {
         return kept->second.get();
     }
@@ -132,18 +162,21 @@ sqlite3_stmt* Database::prepare(std::string_view sql) {
 }
 
 Transaction::Transaction(Database& database) : _database(database) {
-    _database.run("BEGIN IMMEDIATE");
+    _database.run(_database._isGathering ? "SAVEPOINT step" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     sqlite3* const connection = _database._connection.get();
-    if (sqlite3_get_autocommit(connection) == 0) {
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (_isCommitted || sqlite3_get_autocommit(connection) != 0) {
+        return;
     }
+    sqlite3_exec(connection, _database._isGathering ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK", nullptr, nullptr,
+                 nullptr);
 }
 
 void Transaction::commit() {
-    _database.run("COMMIT");
+    _database.run(_database._isGathering ? "RELEASE step" : "COMMIT");
+    _isCommitted = true;
 }
 
 }  // namespace tessaro::server

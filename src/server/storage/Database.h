@@ -105,6 +105,14 @@ public:
 
     [[nodiscard]] std::int64_t lastRowID() const;
 
+    /// From now on every statement joins one transaction that `commitGathered` commits, as the event loop does at the
+    /// end of each of its turns, and each `Transaction` is a savepoint within it. Many commits then cost as one.
+    void gatherCommits();
+
+    /// Commits what was gathered. False if any of it was lost, as when the disk fails: the database may have undone
+    /// the whole transaction on its own, so nobody may be told of what was gathered.
+    [[nodiscard]] bool commitGathered();
+
 private:
     friend class Transaction;
 
@@ -113,6 +121,9 @@ private:
     [[nodiscard]] static Connection connect(const std::filesystem::path& file);
     [[nodiscard]] sqlite3_stmt* prepare(std::string_view sql);
 
+    /// Begins the gathered transaction once per turn, and notices one that the database has undone.
+    void joinGathered();
+
     /// Copies the write-ahead log into the file once it is long. That waits for the disk, which players must not.
     void checkpointIfDue(int pagesInLog);
 
@@ -120,10 +131,14 @@ private:
     Connection _connection;
     Connection _backgroundConnection;
     bool _isCheckpointing = false;
+    bool _isGathering = false;
+    bool _hasGathered = false;
+    bool _hasLostGathered = false;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>, std::less<>> _statements;
 };
 
-/// What is written during its life is undone unless it is committed.
+/// What is written during its life is undone unless it is committed. While the database gathers commits, a committed
+/// transaction is kept only once the gathered one is.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -135,6 +150,7 @@ public:
 
 private:
     Database& _database;
+    bool _isCommitted = false;
 };
 
 }  // namespace tessaro::server
