@@ -5,6 +5,7 @@
 #include "server/storage/GameStore.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/LaggingScheduler.h"
+#include "support/tessaro/CardText.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +75,70 @@ TEST_F(StoreTest, AGameKeepsTheChatThatItsPlayersCanStillBeShown) {
     rows.finish();
     EXPECT_EQ(chat.add(both[0].id, {.sender = anna.id, .text = "later"}), SAID + 1) << "stamps go on counting";
     EXPECT_THAT(chat.deliver(both[1].id, anna.id, SAID).size(), 1U);
+}
+
+TEST_F(StoreTest, AGameReadsBackCardForCard) {
+    const AccountStore accounts(database);
+    GameStore games(database);
+    Game game;
+    game.deck = support::cards("AC 10D *7H * KS QS");
+    game.deck[1].isJoker = true;
+    game.deck[2] = game.deck[2].at(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    game.deck.push_back(CardVO());
+    game.cardsOnBoard = support::cards("2C@6,8 3C@7,8 4C@8,8 *JD@9,8");
+    game.host().rack = support::cards("5S 5S * 9H 10H");
+    game.lastMove = MoveVO{.MoveWasLegal = true, .moveType = std::string(MoveVO::PLAY), .cardsUsed = game.cardsOnBoard};
+    game.lastMove->handsPlayed = {
+        {.type = "ST", .score = 20, .multiplier = 2, .cards = support::cards("2C@6,8 3C@7,8 4C@8,8 *JD@9,8")},
+        {.type = "PA", .score = -3, .multiplier = 0, .cards = support::cards("*")},
+    };
+    {
+        Transaction transaction(database);
+        games.add(game);
+        transaction.commit();
+    }
+
+    const auto read = games.find(game.id);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->deck, game.deck);
+    EXPECT_EQ(read->cardsOnBoard, game.cardsOnBoard);
+    EXPECT_EQ(read->host().rack, game.host().rack);
+    EXPECT_THAT(read->guest().rack, testing::IsEmpty());
+    ASSERT_TRUE(read->lastMove);
+    EXPECT_EQ(read->lastMove->cardsUsed, game.lastMove->cardsUsed);
+    EXPECT_EQ(read->lastMove->handsPlayed, game.lastMove->handsPlayed);
+}
+
+TEST_F(StoreTest, StoredCardTextsReadAsTheyAlwaysHave) {
+    const AccountStore accounts(database);
+    GameStore games(database);
+    Game game;
+    {
+        Transaction transaction(database);
+        games.add(game);
+        transaction.commit();
+    }
+    const struct {
+        std::string_view stored, reading;
+    } cases[] = {
+        {"", ""},
+        {"H,Q,0,5,8", "H,Q,0,5,8"},
+        {"~", ",??,0,-1,-1 ,??,0,-1,-1"},
+        {"H,Q,0,5,8~", "H,Q,0,5,8 ,??,0,-1,-1"},
+        {"~H,Q,0,5,8~~D,2,1,x,", ",??,0,-1,-1 H,Q,0,5,8 ,??,0,-1,-1 D,2,1,0,0"},
+        {"H,Q,0,5~8~S,JKR,1,1,2,3", ",??,0,-1,-1 ,??,0,-1,-1 ,??,0,-1,-1"},
+        {"X,A,0,1e1,-2.5~H,Q,0,5,8", ",A,0,10,-2 H,Q,0,5,8"},
+    };
+    for (const auto& [stored, reading] : cases) {
+        database.run("UPDATE games SET deck = ? WHERE id = ?", std::string(stored), game.id);
+        const auto read = games.find(game.id);
+        ASSERT_TRUE(read);
+        std::string texts;
+        for (const auto& card : read->deck) {
+            texts += (texts.empty() ? "" : " ") + card.toString();
+        }
+        EXPECT_EQ(texts, reading) << stored;
+    }
 }
 
 }  // namespace
