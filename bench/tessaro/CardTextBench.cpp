@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tessaro {
@@ -22,20 +23,21 @@ CardList storedDeck() {
 /// The deck's text, written and read card by card with '~' between them, as the server saves and loads a game.
 std::string deckText(const CardList& deck) {
     std::string text;
+    text.reserve(deck.size() * 13);
     for (const auto& card : deck) {
         if (!text.empty()) {
             text += '~';
         }
-        text += card.toString();
+        card.appendTextTo(text);
     }
     return text;
 }
 
 CardList deckFrom(std::string_view text) {
     CardList deck;
-    for (const auto field : TextFields::fieldsOf(text, '~')) {
-        deck.push_back(CardVO::createCardFromString(field));
-    }
+    deck.reserve(std::ranges::count(text, '~') + 1);
+    TextFields::forEachField(text, '~',
+                             [&deck](std::string_view field) { deck.push_back(CardVO::createCardFromString(field)); });
     return deck;
 }
 
