@@ -9,12 +9,24 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <stdexcept>
+
 namespace tessaro::server {
 namespace {
 
 using testing::ElementsAre;
 
 struct StoreTest : testing::Test {
+    /// A test fails on a game that is not there.
+    static Game reread(const GameStore& games, GameID id) {
+        auto game = games.find(id);
+        if (!game) {
+            throw std::runtime_error("the game is not stored");
+        }
+        return std::move(*game);
+    }
+
     [[nodiscard]] std::uintmax_t logSize() const { return std::filesystem::file_size(folder.path() / "test.db-wal"); }
 
     support::TemporaryFolder folder;
@@ -87,26 +99,26 @@ TEST_F(StoreTest, AGameReadsBackCardForCard) {
     game.deck.push_back(CardVO());
     game.cardsOnBoard = support::cards("2C@6,8 3C@7,8 4C@8,8 *JD@9,8");
     game.host().rack = support::cards("5S 5S * 9H 10H");
-    game.lastMove = MoveVO{.MoveWasLegal = true, .moveType = std::string(MoveVO::PLAY), .cardsUsed = game.cardsOnBoard};
-    game.lastMove->handsPlayed = {
+    MoveVO played{.MoveWasLegal = true, .moveType = std::string(MoveVO::PLAY), .cardsUsed = game.cardsOnBoard};
+    played.handsPlayed = {
         {.type = "ST", .score = 20, .multiplier = 2, .cards = support::cards("2C@6,8 3C@7,8 4C@8,8 *JD@9,8")},
         {.type = "PA", .score = -3, .multiplier = 0, .cards = support::cards("*")},
     };
+    game.lastMove = played;
     {
         Transaction transaction(database);
         games.add(game);
         transaction.commit();
     }
 
-    const auto read = games.find(game.id);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->deck, game.deck);
-    EXPECT_EQ(read->cardsOnBoard, game.cardsOnBoard);
-    EXPECT_EQ(read->host().rack, game.host().rack);
-    EXPECT_THAT(read->guest().rack, testing::IsEmpty());
-    ASSERT_TRUE(read->lastMove);
-    EXPECT_EQ(read->lastMove->cardsUsed, game.lastMove->cardsUsed);
-    EXPECT_EQ(read->lastMove->handsPlayed, game.lastMove->handsPlayed);
+    const Game read = reread(games, game.id);
+    EXPECT_EQ(read.deck, game.deck);
+    EXPECT_EQ(read.cardsOnBoard, game.cardsOnBoard);
+    EXPECT_EQ(read.host().rack, game.host().rack);
+    EXPECT_THAT(read.guest().rack, testing::IsEmpty());
+    const MoveVO move = read.lastMove.value_or(MoveVO());
+    EXPECT_EQ(move.cardsUsed, played.cardsUsed);
+    EXPECT_EQ(move.handsPlayed, played.handsPlayed);
 }
 
 TEST_F(StoreTest, StoredCardTextsReadAsTheyAlwaysHave) {
@@ -131,10 +143,9 @@ TEST_F(StoreTest, StoredCardTextsReadAsTheyAlwaysHave) {
     };
     for (const auto& [stored, reading] : cases) {
         database.run("UPDATE games SET deck = ? WHERE id = ?", std::string(stored), game.id);
-        const auto read = games.find(game.id);
-        ASSERT_TRUE(read);
+        const Game read = reread(games, game.id);
         std::string texts;
-        for (const auto& card : read->deck) {
+        for (const auto& card : read.deck) {
             texts += (texts.empty() ? "" : " ") + card.toString();
         }
         EXPECT_EQ(texts, reading) << stored;
