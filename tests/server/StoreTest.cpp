@@ -5,8 +5,12 @@
 #include "server/storage/GameStore.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/LaggingScheduler.h"
+#include "support/tessaro/CardText.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <stdexcept>
 
 namespace tessaro::server {
 namespace {
@@ -14,6 +18,15 @@ namespace {
 using testing::ElementsAre;
 
 struct StoreTest : testing::Test {
+    /// A test fails on a game that is not there.
+    static Game reread(const GameStore& games, GameID id) {
+        auto game = games.find(id);
+        if (!game) {
+            throw std::runtime_error("the game is not stored");
+        }
+        return std::move(*game);
+    }
+
     [[nodiscard]] std::uintmax_t logSize() const { return std::filesystem::file_size(folder.path() / "test.db-wal"); }
 
     support::TemporaryFolder folder;
@@ -74,6 +87,69 @@ TEST_F(StoreTest, AGameKeepsTheChatThatItsPlayersCanStillBeShown) {
     rows.finish();
     EXPECT_EQ(chat.add(both[0].id, {.sender = anna.id, .text = "later"}), SAID + 1) << "stamps go on counting";
     EXPECT_THAT(chat.deliver(both[1].id, anna.id, SAID).size(), 1U);
+}
+
+TEST_F(StoreTest, AGameReadsBackCardForCard) {
+    const AccountStore accounts(database);
+    GameStore games(database);
+    Game game;
+    game.deck = support::cards("AC 10D *7H * KS QS");
+    game.deck[1].isJoker = true;
+    game.deck[2] = game.deck[2].at(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    game.deck.push_back(CardVO());
+    game.cardsOnBoard = support::cards("2C@6,8 3C@7,8 4C@8,8 *JD@9,8");
+    game.host().rack = support::cards("5S 5S * 9H 10H");
+    MoveVO played{.MoveWasLegal = true, .moveType = std::string(MoveVO::PLAY), .cardsUsed = game.cardsOnBoard};
+    played.handsPlayed = {
+        {.type = "ST", .score = 20, .multiplier = 2, .cards = support::cards("2C@6,8 3C@7,8 4C@8,8 *JD@9,8")},
+        {.type = "PA", .score = -3, .multiplier = 0, .cards = support::cards("*")},
+    };
+    game.lastMove = played;
+    {
+        Transaction transaction(database);
+        games.add(game);
+        transaction.commit();
+    }
+
+    const Game read = reread(games, game.id);
+    EXPECT_EQ(read.deck, game.deck);
+    EXPECT_EQ(read.cardsOnBoard, game.cardsOnBoard);
+    EXPECT_EQ(read.host().rack, game.host().rack);
+    EXPECT_THAT(read.guest().rack, testing::IsEmpty());
+    const MoveVO move = read.lastMove.value_or(MoveVO());
+    EXPECT_EQ(move.cardsUsed, played.cardsUsed);
+    EXPECT_EQ(move.handsPlayed, played.handsPlayed);
+}
+
+TEST_F(StoreTest, StoredCardTextsReadAsTheyAlwaysHave) {
+    const AccountStore accounts(database);
+    GameStore games(database);
+    Game game;
+    {
+        Transaction transaction(database);
+        games.add(game);
+        transaction.commit();
+    }
+    const struct {
+        std::string_view stored, reading;
+    } cases[] = {
+        {"", ""},
+        {"H,Q,0,5,8", "H,Q,0,5,8"},
+        {"~", ",??,0,-1,-1 ,??,0,-1,-1"},
+        {"H,Q,0,5,8~", "H,Q,0,5,8 ,??,0,-1,-1"},
+        {"~H,Q,0,5,8~~D,2,1,x,", ",??,0,-1,-1 H,Q,0,5,8 ,??,0,-1,-1 D,2,1,0,0"},
+        {"H,Q,0,5~8~S,JKR,1,1,2,3", ",??,0,-1,-1 ,??,0,-1,-1 ,??,0,-1,-1"},
+        {"X,A,0,1e1,-2.5~H,Q,0,5,8", ",A,0,10,-2 H,Q,0,5,8"},
+    };
+    for (const auto& [stored, reading] : cases) {
+        database.run("UPDATE games SET deck = ? WHERE id = ?", std::string(stored), game.id);
+        const Game read = reread(games, game.id);
+        std::string texts;
+        for (const auto& card : read.deck) {
+            texts += (texts.empty() ? "" : " ") + card.toString();
+        }
+        EXPECT_EQ(texts, reading) << stored;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tessaro/Turn.h"
 #include "tessaro/vo/TextFields.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -50,13 +51,17 @@ constexpr std::string_view TAKE_SEAT =
 
 constexpr char CARD_SEPARATOR = '~';
 
+// A card and its separator take about 12 characters; with a little more room, a deck is written without growing.
+constexpr std::size_t ROOM_FOR_A_CARD = 13;
+
 std::string textOf(const CardList& cards) {
     std::string text;
+    text.reserve(cards.size() * ROOM_FOR_A_CARD);
     for (const auto& card : cards) {
         if (!text.empty()) {
             text += CARD_SEPARATOR;
         }
-        text += card.toString();
+        card.appendTextTo(text);
     }
     return text;
 }
@@ -64,9 +69,10 @@ std::string textOf(const CardList& cards) {
 CardList cardsFrom(std::string_view text) {
     CardList cards;
     if (!text.empty()) {
-        for (const auto field : TextFields::fieldsOf(text, CARD_SEPARATOR)) {
+        cards.reserve(std::ranges::count(text, CARD_SEPARATOR) + 1);
+        TextFields::forEachField(text, CARD_SEPARATOR, [&cards](std::string_view field) {
             cards.push_back(CardVO::createCardFromString(field));
-        }
+        });
     }
     return cards;
 }

@@ -5,8 +5,10 @@
 #include "tessaro/vo/TextFields.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 namespace tessaro {
 
@@ -19,14 +21,56 @@ struct Naming {
     std::string_view name;
 };
 
-// The last row of each table stands for everything that the others do not name.
-constexpr Naming SUIT_NAMINGS[] = {
+/// A table of namings in which a row is found in one step, by its value or by its letter. The last row stands for
+/// everything that the others do not name.
+template <std::size_t Size>
+class Namings {
+public:
+    // Evaluated at compile time, where a value out of range or two letters that end alike stop the build.
+    consteval explicit Namings(const Naming (&rows)[Size]) {
+        std::ranges::copy(rows, _rows.begin());
+        _rowOfValue.fill(LAST_ROW);
+        _rowOfLastCharacter.fill(LAST_ROW);
+        for (std::uint8_t row = 0; row < LAST_ROW; ++row) {
+            _rowOfValue.at(rows[row].value) = row;
+            auto& ending = _rowOfLastCharacter.at(static_cast<unsigned char>(rows[row].letter.back()));
+            if (ending != LAST_ROW) {
+                throw std::logic_error("two letters end in the same character");
+            }
+            ending = row;
+        }
+    }
+
+    [[nodiscard]] const Naming& ofValue(int value) const {
+        const bool isIndexed = value >= 0 && value < static_cast<int>(VALUE_COUNT);
+        return _rows[isIndexed ? _rowOfValue[value] : LAST_ROW];
+    }
+
+    [[nodiscard]] const Naming& ofLetter(std::string_view letter) const {
+        if (letter.empty()) {
+            return _rows[LAST_ROW];
+        }
+        // Only the row whose letter ends as this one does can match it.
+        const Naming& naming = _rows[_rowOfLastCharacter[static_cast<unsigned char>(letter.back())]];
+        return naming.letter == letter ? naming : _rows[LAST_ROW];
+    }
+
+private:
+    static constexpr std::uint8_t LAST_ROW = Size - 1;
+    static constexpr std::size_t VALUE_COUNT = CardVO::JOKER + 1;
+
+    std::array<Naming, Size> _rows{};
+    std::array<std::uint8_t, VALUE_COUNT> _rowOfValue{};
+    std::array<std::uint8_t, std::numeric_limits<unsigned char>::max() + 1> _rowOfLastCharacter{};
+};
+
+constexpr Naming SUIT_ROWS[] = {
     {CardVO::CLUBS, "C", CardSuits::CLUBS},    {CardVO::DIAMONDS, "D", CardSuits::DIAMONDS},
     {CardVO::HEARTS, "H", CardSuits::HEARTS},  {CardVO::SPADE, "S", CardSuits::SPADES},
     {CardVO::NO_SUIT, "", CardSuits::NO_SUIT},
 };
 
-constexpr Naming PIPS_NAMINGS[] = {
+constexpr Naming PIPS_ROWS[] = {
     {CardVO::ACE, "A", CardPips::ACE},
     {2, "2", CardPips::TWO},
     {3, "3", CardPips::THREE},
@@ -44,18 +88,8 @@ constexpr Naming PIPS_NAMINGS[] = {
     {CardVO::NO_VALUE, "??", CardPips::NO_PIPS},
 };
 
-template <class Key>
-const Naming& lookUp(std::span<const Naming> table, Key Naming::* column, Key key) {
-    return *std::ranges::find(table.first(table.size() - 1), key, column);
-}
-
-const Naming& suitNaming(int suit) {
-    return lookUp(SUIT_NAMINGS, &Naming::value, suit);
-}
-
-const Naming& pipsNaming(int pips) {
-    return lookUp(PIPS_NAMINGS, &Naming::value, pips);
-}
+constexpr Namings SUIT_NAMINGS(SUIT_ROWS);
+constexpr Namings PIPS_NAMINGS(PIPS_ROWS);
 
 // Cards come from outside with any numbers in them, so the plain difference could overflow.
 int difference(std::int64_t a, std::int64_t b) {
@@ -80,18 +114,21 @@ std::string stepsBetween(std::span<const CardVO> cards, Step step) {
 }  // namespace
 
 CardVO::CardVO(int suit, int pips)
-    : suit(suitNaming(suit).value), pips(pipsNaming(pips).value), isJoker(pips == JOKER) {}
+    : suit(SUIT_NAMINGS.ofValue(suit).value), pips(PIPS_NAMINGS.ofValue(pips).value), isJoker(pips == JOKER) {}
 
 CardVO CardVO::createCardFromString(std::string_view text) {
     enum Field { SUIT, PIPS, JOKER_FLAG, COLUMN, ROW, FIELD_COUNT };
-    const auto fields = TextFields::fieldsOf(text, ',');
-    if (fields.size() != FIELD_COUNT) {
+    const auto fields = TextFields::exactFieldsOf<FIELD_COUNT>(text, ',');
+    if (!fields) {
         return {};
     }
-    CardVO card(lookUp(SUIT_NAMINGS, &Naming::letter, fields[SUIT]).value,
-                lookUp(PIPS_NAMINGS, &Naming::letter, fields[PIPS]).value);
-    card.isJoker = fields[JOKER_FLAG] == "1";
-    return card.at(TextFields::integerOf(fields[COLUMN]), TextFields::integerOf(fields[ROW]));
+    CardVO card;
+    card.suit = SUIT_NAMINGS.ofLetter((*fields)[SUIT]).value;
+    card.pips = PIPS_NAMINGS.ofLetter((*fields)[PIPS]).value;
+    card.isJoker = (*fields)[JOKER_FLAG] == "1";
+    card.x = TextFields::integerOf((*fields)[COLUMN]);
+    card.y = TextFields::integerOf((*fields)[ROW]);
+    return card;
 }
 
 int CardVO::compareTo(const CardVO& a, const CardVO& b) {
@@ -115,16 +152,35 @@ std::string CardVO::evaluateSuits(std::span<const CardVO> cards) {
 }
 
 std::string CardVO::toString() const {
-    return std::string(suitNaming(suit).letter) + ',' + std::string(pipsNaming(pips).letter) +
-           (isJoker ? ",1," : ",0,") + std::to_string(x) + ',' + std::to_string(y);
+    std::string text;
+    appendTextTo(text);
+    return text;
+}
+
+void CardVO::appendTextTo(std::string& text) const {
+    // Two ten-digit negative cells make the longest text, of 31 characters.
+    std::array<char, 32> buffer{};
+    char* end = buffer.data();
+    const auto write = [&end](std::string_view part) { end = std::ranges::copy(part, end).out; };
+    const auto writeNumber = [&end, &buffer](int number) {
+        end = std::to_chars(end, buffer.data() + buffer.size(), number).ptr;
+    };
+    write(SUIT_NAMINGS.ofValue(suit).letter);
+    write(",");
+    write(PIPS_NAMINGS.ofValue(pips).letter);
+    write(isJoker ? ",1," : ",0,");
+    writeNumber(x);
+    write(",");
+    writeNumber(y);
+    text.append(buffer.data(), end);
 }
 
 std::string_view CardVO::pips_toString() const {
-    return pipsNaming(pips).name;
+    return PIPS_NAMINGS.ofValue(pips).name;
 }
 
 std::string_view CardVO::suit_toString() const {
-    return suitNaming(suit).name;
+    return SUIT_NAMINGS.ofValue(suit).name;
 }
 
 CardVO CardVO::at(int column, int row) const {

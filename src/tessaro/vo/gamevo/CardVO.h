@@ -56,6 +56,9 @@ struct CardVO {
     /// Suit, pips, joker flag, column and row: "H,Q,0,5,8".
     [[nodiscard]] std::string toString() const;
 
+    /// The same at the end of `text`, for writers of many cards.
+    void appendTextTo(std::string& text) const;
+
     /// The face names, from `CardPips` and `CardSuits`. Both are empty for a joker that has not been named.
     [[nodiscard]] std::string_view pips_toString() const;
     [[nodiscard]] std::string_view suit_toString() const;
