@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -13,7 +14,7 @@ namespace {
 
 // A commit reaches the write-ahead log without waiting for the disk. It outlives the process however that ends; a
 // power cut may take the last commits with it, but leaves the file sound.
-// The log starts afresh after a checkpoint that no commit has overtaken, and is then cut back to the size limit.
+// The log starts afresh after a checkpoint that no commit has overtaken, and its file may then be cut back.
 std::string settings() {
     return R"(
         PRAGMA journal_mode = WAL;
@@ -23,9 +24,12 @@ std::string settings() {
            std::to_string(Database::LOG_SIZE_KEPT) + ";";
 }
 
-/// One that fails is made up for by the next.
-void checkpoint(sqlite3* connection) {
-    sqlite3_wal_checkpoint(connection, nullptr);
+/// One that fails is made up for by the next. Returns how far into the log it has copied, or -1.
+int checkpoint(sqlite3* connection) {
+    int pagesInLog = 0;
+    int pagesCopied = -1;
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pagesInLog, &pagesCopied);
+    return pagesCopied;
 }
 
 void check(sqlite3* connection, int result) {
@@ -100,9 +104,12 @@ Database::Connection Database::connect(const std::filesystem::path& file) {
     return connection;
 }
 
-// A checkpoint that is slow to end must not let the log grow without end.
+// A checkpoint that is slow to end must not let the log grow without end, so at its limit the loop copies it itself.
+// Cutting the file back as the log starts afresh holds the loop up too: under load the file keeps its length.
 void Database::checkpointIfDue(int pagesInLog) {
+    _pagesInLog = pagesInLog;
     if (pagesInLog >= MAXIMUM_PAGES_IN_LOG) {
+        allowLogCut(false);
         checkpoint(_connection.get());
         return;
     }
@@ -110,7 +117,32 @@ void Database::checkpointIfDue(int pagesInLog) {
         return;
     }
     _isCheckpointing = true;
-    _scheduler.inBackground([this] { checkpoint(_backgroundConnection.get()); }, [this] { _isCheckpointing = false; });
+    auto pagesCopied = std::make_shared<int>(-1);
+    _scheduler.inBackground([this, pagesCopied] { *pagesCopied = checkpoint(_backgroundConnection.get()); },
+                            [this, pagesCopied] {
+                                _isCheckpointing = false;
+                                afterCheckpoint(*pagesCopied);
+                            });
+}
+
+void Database::afterCheckpoint(int pagesCopied) {
+    // It had pages to copy, and no commit came while it copied them.
+    const bool hasCaughtUp = pagesCopied != _pagesCopied && pagesCopied == _pagesInLog;
+    _pagesCopied = pagesCopied;
+    const WallTime now = _scheduler.now();
+    const bool mayCut = hasCaughtUp && (!_latestLogCut || now - *_latestLogCut >= LOG_CUT_INTERVAL);
+    if (mayCut) {
+        _latestLogCut = now;
+    }
+    allowLogCut(mayCut);
+}
+
+void Database::allowLogCut(bool isAllowed) {
+    if (std::exchange(_isLogCutAllowed, isAllowed) != isAllowed) {
+        const std::int64_t bytes = isAllowed ? LOG_SIZE_KEPT : -1;
+        sqlite3_exec(_connection.get(), ("PRAGMA journal_size_limit = " + std::to_string(bytes)).c_str(), nullptr,
+                     nullptr, nullptr);
+    }
 }
 
 void Database::runScript(const char* sql) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "server/base/Scheduler.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +15,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tessaro::server {
-
-class Scheduler;
 
 /// One run of a statement. Its parameters are bound, and its columns read, from left to right.
 class Query {
@@ -79,8 +80,11 @@ public:
     /// At this length the commits wait for the copy.
     static constexpr int MAXIMUM_PAGES_IN_LOG = 10'000;
 
-    /// In bytes: what the log's file keeps of its length once it has been copied in full.
+    /// In bytes: what the log's file keeps of its length once it has been copied in full while commits let up.
     static constexpr std::int64_t LOG_SIZE_KEPT = std::int64_t{8} << 20;
+
+    /// Cutting the file back holds up the commits for a moment, so it is done at most this often.
+    static constexpr Duration LOG_CUT_INTERVAL = std::chrono::minutes(1);
 
     /// Makes the file if it is missing.
     Database(const std::filesystem::path& file, Scheduler& scheduler);
@@ -126,11 +130,17 @@ private:
 
     /// Copies the write-ahead log into the file once it is long. That waits for the disk, which players must not.
     void checkpointIfDue(int pagesInLog);
+    void afterCheckpoint(int pagesCopied);
+    void allowLogCut(bool isAllowed);
 
     Scheduler& _scheduler;
     Connection _connection;
     Connection _backgroundConnection;
     bool _isCheckpointing = false;
+    int _pagesInLog = 0;
+    int _pagesCopied = 0;
+    bool _isLogCutAllowed = true;
+    std::optional<WallTime> _latestLogCut;
     bool _isGathering = false;
     bool _hasGathered = false;
     bool _hasLostGathered = false;
