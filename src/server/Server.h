@@ -31,7 +31,10 @@ public:
     /// From now on the database's writes are gathered until `commitGathered`, which the event loop calls at the end of
     /// each of its turns.
     void gatherCommits() { _database.gatherCommits(); }
-    [[nodiscard]] bool commitGathered() { return _database.commitGathered(); }
+
+    /// False if the database lost what the turn wrote. The HTTP sessions that the turn sent frames to then end, since
+    /// those frames wait for a poll that could come in a later turn.
+    [[nodiscard]] bool commitGathered();
 
 private:
     FolderLock _lock;

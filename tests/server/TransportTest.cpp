@@ -15,9 +15,10 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <poll.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tessaro::server {
@@ -229,9 +230,13 @@ TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
 TEST(Socket, WhatATurnWritesLeavesOnlyOnceItsWritesAreKept) {
     struct Echo final : LinkListener {
         void linkOpened(std::shared_ptr<Link> link) override { links.push_back(std::move(link)); }
-        void linkReceived(Link& link, std::string_view text) override { link.send("re:" + std::string(text)); }
+        void linkReceived(Link& link, std::string_view text) override {
+            link.send("re:" + std::string(text));
+            hasAnswered = true;
+        }
         void linkClosed(Link& /*link*/) override {}
         std::vector<std::shared_ptr<Link>> links;
+        bool hasAnswered = false;
     };
     struct NoWeb final : HttpHandler {
         void handle(HttpRequest /*request*/, Responder respond) override { respond({}); }
@@ -243,9 +248,11 @@ TEST(Socket, WhatATurnWritesLeavesOnlyOnceItsWritesAreKept) {
     std::atomic<int> peer = -1;
     std::atomic<bool> isKept = true;
     std::atomic<bool> leftEarly = false;
+    // At the end of the turn that answered, nothing of the answer may have arrived, however long it is given.
     const auto keepWrites = [&] {
-        char byte = 0;
-        if (const int socket = peer.load(); socket >= 0 && recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0) {
+        constexpr int ARRIVAL_TIME_MS = 20;
+        if (pollfd arrival{.fd = peer.load(), .events = POLLIN};
+            std::exchange(echo.hasAnswered, false) && arrival.fd >= 0 && poll(&arrival, 1, ARRIVAL_TIME_MS) > 0) {
             leftEarly = true;
         }
         return isKept.load();
