@@ -23,4 +23,10 @@ Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
       _gameModule(_switchboard, scheduler, _gameService, _accounts, _games, _chat),
       _web(scheduler, _switchboard, _uploads, _output, options.maintenance) {}
 
+bool Server::commitGathered() {
+    const bool isKept = _database.commitGathered();
+    _web.endTurn(isKept);
+    return isKept;
+}
+
 }  // namespace tessaro::server

@@ -73,8 +73,10 @@ void serve(Options options) {
     options.net.idleConnections = std::min(options.net.idleConnections, share);
     const auto loop = EventLoop::create(options.net);
     Server server(options, *loop, makeChance(options.seed));
+    server.gatherCommits();
+    const auto keepWrites = [&server] { return server.commitGathered(); };
     printLine("listening on " +
-              loop->listen(options.address, options.port, {server.links(), server.web(), server.output()}));
+              loop->listen(options.address, options.port, {server.links(), server.web(), server.output(), keepWrites}));
     loop->runUntilSignalled();
 }
 

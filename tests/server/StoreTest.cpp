@@ -9,8 +9,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tessaro::server {
 namespace {
@@ -56,6 +60,90 @@ TEST_F(StoreTest, TheLogStaysShortWhenItsCopyFallsBehindAndShrinksOnceItCatchesU
     Query count = database.query("SELECT count(*) FROM notes");
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.integer(), 701) << "nothing written is lost";
+}
+
+TEST_F(StoreTest, TheLogKeepsItsLengthWhileCommitsOutrunItsCopyAndIsCutBackAtMostOnceAMinute) {
+    database.runScript("CREATE TABLE notes (text TEXT) STRICT");
+    const std::string note(64 << 10, 'n');
+    const auto fill = [&] {
+        for (int count = 0; count < 700; ++count) {
+            database.run("INSERT INTO notes VALUES (?)", note);
+        }
+    };
+    fill();
+    const std::uintmax_t longest = logSize();
+    ASSERT_GT(longest, static_cast<std::uintmax_t>(Database::LOG_SIZE_KEPT));
+    database.run("INSERT INTO notes VALUES ('one more')");
+    EXPECT_EQ(logSize(), longest) << "the log started afresh, but its file was not cut under load";
+
+    scheduler.catchUp();
+    database.run("INSERT INTO notes VALUES ('one more')");
+    EXPECT_LE(logSize(), static_cast<std::uintmax_t>(Database::LOG_SIZE_KEPT));
+
+    // The scheduler's clock stands still, so the next catching up comes within the minute.
+    fill();
+    scheduler.catchUp();
+    database.run("INSERT INTO notes VALUES ('one more')");
+    EXPECT_GT(logSize(), static_cast<std::uintmax_t>(Database::LOG_SIZE_KEPT));
+}
+
+TEST_F(StoreTest, GatheredCommitsAreKeptTogetherAndWhatAStepUndoesStaysUndone) {
+    database.runScript("CREATE TABLE notes (text TEXT) STRICT");
+    Database reader{folder.path() / "test.db", scheduler};
+    const auto notes = [&reader] {
+        std::vector<std::string> texts;
+        Query rows = reader.query("SELECT text FROM notes ORDER BY rowid");
+        while (rows.next()) {
+            texts.push_back(rows.text());
+        }
+        return texts;
+    };
+    database.gatherCommits();
+    {
+        Transaction kept(database);
+        database.run("INSERT INTO notes VALUES ('kept')");
+        kept.commit();
+    }
+    {
+        const Transaction undone(database);
+        database.run("INSERT INTO notes VALUES ('undone')");
+    }
+    database.run("INSERT INTO notes VALUES ('loose')");
+    EXPECT_THAT(notes(), testing::IsEmpty()) << "nothing is seen before the gathered commit";
+
+    EXPECT_TRUE(database.commitGathered());
+    EXPECT_THAT(notes(), ElementsAre("kept", "loose"));
+    EXPECT_TRUE(database.commitGathered()) << "with nothing gathered";
+}
+
+TEST_F(StoreTest, AGatheredTransactionThatTheDatabaseLosesIsToldAndNoneOfItIsKept) {
+    database.runScript(R"(
+        CREATE TABLE notes (text TEXT) STRICT;
+        CREATE TABLE parents (id INTEGER PRIMARY KEY);
+        CREATE TABLE children (parent INTEGER REFERENCES parents DEFERRABLE INITIALLY DEFERRED);
+    )");
+    const auto count = [this](const char* table) {
+        Query rows = database.query("SELECT count(*) FROM " + std::string(table));
+        EXPECT_TRUE(rows.next());
+        return rows.integer();
+    };
+    database.gatherCommits();
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"undone on its own", [this] { database.run("ROLLBACK"); }},
+        {"refused at its commit", [this] { database.run("INSERT INTO children VALUES (7)"); }},
+    };
+    for (const auto& [name, loss] : losses) {
+        database.run("INSERT INTO notes VALUES ('before')");
+        loss();
+        database.run("INSERT INTO notes VALUES ('after')");
+        EXPECT_FALSE(database.commitGathered()) << name;
+        EXPECT_EQ(count("notes"), 0) << name;
+        EXPECT_EQ(count("children"), 0) << name;
+        EXPECT_TRUE(database.commitGathered()) << name;
+    }
+    database.run("INSERT INTO notes VALUES ('next')");
+    EXPECT_TRUE(database.commitGathered()) << "the database goes on";
+    EXPECT_EQ(count("notes"), 1);
 }
 
 TEST_F(StoreTest, AGameKeepsTheChatThatItsPlayersCanStillBeShown) {

@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <utility>
 
 namespace tessaro::server {
@@ -55,6 +57,27 @@ public:
 private:
     WallTime _now{20'000 * 24h};
     std::multimap<WallTime, Task> _due;
+};
+
+/// While it lives, no file of the process may grow past the given length, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(std::uintmax_t length) : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        rlimit full = _limit;
+        full.rlim_cur = length;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _limit{};
+    void (*_signal)(int);
 };
 
 struct RecordingLink final : Link {
@@ -218,6 +241,32 @@ TEST(Output, TheLargestBacklogGoesFirstAndALinkWithoutLoginMayLeaveLittle) {
     echo(bert, 200'000, 8);
     EXPECT_EQ(poll(anna), "<U><M>u85</M></U>");
     EXPECT_EQ(support::Reply("<f>" + poll(bert) + "</f>").all("//U[M='u7'][L/A='BEAT']").size(), 8U);
+}
+
+// A commit that the disk refuses loses the whole turn. What the turn sent to an HTTP session waits there for a poll,
+// which could come in a turn that is kept.
+TEST_F(Time, AnHttpSessionIsNotToldOfATurnThatAFullDiskLost) {
+    server.gatherCommits();
+    const support::Reply hello("<f>" + post("mode=d&data=" + std::string(support::HELLO_FRAME))->value_or("") + "</f>");
+    const std::string session = "&sid=" + hello["//U[1]//A[2]"];
+    ASSERT_TRUE(server.commitGathered());
+    {
+        const FullDisk full(std::filesystem::file_size(folder.path() / "tessaro.db-wal"));
+        post("mode=s&rid=1" + session + "&data=" +
+             support::frameText("u71", {"userModule", "createAccountFromFacebook", "emailAddress|", "userName|anna",
+                                        "password|anna"}));
+        scheduler.advance(0s);
+        EXPECT_FALSE(server.commitGathered());
+    }
+    const auto polled = post("mode=c&rid=1" + session);
+    scheduler.advance(0s);
+    EXPECT_EQ(*polled, "<U><M>u85</M></U>") << "not told of an account that was never kept";
+
+    const auto link = connect();
+    server.links().linkReceived(*link, support::HELLO_FRAME);
+    send(*link, "u14", {"anna", "anna"});
+    EXPECT_THAT(link->received, HasSubstr("ACCOUNT_NOT_FOUND")) << "the database goes on";
+    EXPECT_TRUE(server.commitGathered());
 }
 
 TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {

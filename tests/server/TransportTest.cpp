@@ -1,3 +1,9 @@
+#include "server/net/EventLoop.h"
+#include "server/net/Http.h"
+#include "server/net/Link.h"
+#include "server/net/NetLimits.h"
+#include "server/net/OutputBudget.h"
+#include "support/server/RawConnection.h"
 #include "support/server/ServerProcess.h"
 #include "support/server/WirePlayer.h"
 
@@ -5,7 +11,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace tessaro::server {
 namespace {
@@ -210,6 +224,67 @@ TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
         sender.connection().write(beat(sender, "ab&#0;cd", attributes));
         EXPECT_THAT(sender.connection().readToEnd(), Not(HasSubstr("BEAT"))) << attributes;
     }
+}
+
+// The answers of a turn leave once the database has kept what the turn wrote, or not at all.
+TEST(Socket, WhatATurnWritesLeavesOnlyOnceItsWritesAreKept) {
+    struct Echo final : LinkListener {
+        void linkOpened(std::shared_ptr<Link> link) override { links.push_back(std::move(link)); }
+        void linkReceived(Link& link, std::string_view text) override {
+            link.send("re:" + std::string(text));
+            hasAnswered = true;
+        }
+        void linkClosed(Link& /*link*/) override {}
+        std::vector<std::shared_ptr<Link>> links;
+        bool hasAnswered = false;
+    };
+    struct NoWeb final : HttpHandler {
+        void handle(HttpRequest /*request*/, Responder respond) override { respond({}); }
+        std::size_t bodyLimit(std::string_view /*method*/, std::string_view /*path*/) const override { return 0; }
+    };
+    Echo echo;
+    NoWeb web;
+    const OutputBudget output(std::size_t{1} << 20);
+    std::atomic<int> peer = -1;
+    std::atomic<bool> isKept = true;
+    std::atomic<bool> leftEarly = false;
+    // At the end of the turn that answered, nothing of the answer may have arrived, however long it is given.
+    const auto keepWrites = [&] {
+        constexpr int ARRIVAL_TIME_MS = 20;
+        if (pollfd arrival{.fd = peer.load(), .events = POLLIN};
+            std::exchange(echo.hasAnswered, false) && arrival.fd >= 0 && poll(&arrival, 1, ARRIVAL_TIME_MS) > 0) {
+            leftEarly = true;
+        }
+        return isKept.load();
+    };
+    const auto loop = EventLoop::create(NetLimits{});
+    const std::string address = loop->listen("127.0.0.1", 0, {echo, web, output, keepWrites});
+    const auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+
+    std::string kept;
+    std::string lost = "unread";
+    std::jthread player([&] {
+        try {
+            RawConnection first(port);
+            peer = first.descriptor();
+            first.write("one"s + '\0');
+            kept = first.readUntil("\0"s);
+            isKept = false;
+            RawConnection second(port);
+            peer = second.descriptor();
+            second.write("two"s + '\0');
+            lost = second.readToEnd();
+            peer = -1;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::raise(SIGINT);
+    });
+    loop->runUntilSignalled();
+    player.join();
+    EXPECT_EQ(kept, "re:one");
+    EXPECT_FALSE(leftEarly) << "an answer left before its turn's writes were kept";
+    EXPECT_EQ(lost, "") << "the connection is closed without the answer";
 }
 
 TEST(Socket, AReaderThatNeverReadsIsCutOff) {

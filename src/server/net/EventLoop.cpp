@@ -21,10 +21,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tessaro::server {
 
@@ -42,6 +46,10 @@ constexpr Duration FIRST_BYTE_TIMEOUT = 10s;
 constexpr Duration HTTP_REQUEST_TIMEOUT = 60s;
 constexpr Duration LINGER_TIME = 2s;
 constexpr Duration ACCEPT_RETRY_DELAY = 100ms;
+
+/// A turn of the loop gathers what its handlers write, to the database and to the network, and lets it go at its
+/// end. Past this, it ends even if more is ready, so that the first answer of a busy turn does not wait long.
+constexpr auto TURN_LENGTH = 2ms;
 
 /// What is read in one go. It is small so that a talkative peer takes turns with the others.
 constexpr std::size_t READ_SIZE = std::size_t{8} << 10;
@@ -70,12 +78,39 @@ std::string peerAddressOf(const Socket& socket) {
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
+class Stream;
+
+/// What the connections write during a turn of the loop. It leaves at the end of the turn, once the database has kept
+/// what the turn wrote there, so that nobody is told of a move that the end of the process could still undo.
+class Outbox {
+public:
+    void hold(std::shared_ptr<Stream> stream) { _held.push_back(std::move(stream)); }
+
+    /// Sends what was held, or else drops it together with the connections that it was for.
+    void release(bool isKept);
+
+private:
+    std::vector<std::shared_ptr<Stream>> _held;
+};
+
 /// A socket with a queue of bytes to write. Its pending operations keep it alive.
 class Stream : public std::enable_shared_from_this<Stream> {
 public:
-    Stream(Socket socket, const OutputBudget& output)
-        : _socket(std::move(socket)), _share(output, [this] { shut(); }) {}
+    Stream(Socket socket, const OutputBudget& output, Outbox& outbox)
+        : _socket(std::move(socket)), _share(output, [this] { shut(); }), _outbox(outbox) {}
     virtual ~Stream() = default;
+
+    /// Sends what the turn wrote, or else shuts the socket without it.
+    void endTurn(bool isKept) {
+        if (!isKept) {
+            shut();
+            return;
+        }
+        _ready += std::exchange(_held, {});
+        if (!_isWriting) {
+            flush();
+        }
+    }
 
 protected:
     /// Reads once.
@@ -89,22 +124,23 @@ protected:
         });
     }
 
-    /// What is written while one event is handled leaves together.
+    /// What is written during a turn of the loop leaves together at its end.
     void write(std::string_view bytes) {
         if (!isOpen()) {
             return;
         }
-        if (backlog() == 0) {
-            later([self = shared_from_this()] { self->flush(); });
+        if (_held.empty()) {
+            _outbox.hold(shared_from_this());
         }
-        _queued += bytes;
+        _held += bytes;
         _share.resize(backlog());
     }
 
     void shut() {
         if (isOpen()) {
             closeSocket(_socket);
-            _queued = {};
+            _held = {};
+            _ready = {};
             _share.resize(0);
             later([self = shared_from_this()] { self->onShut(); });
         }
@@ -112,7 +148,7 @@ protected:
 
     [[nodiscard]] bool isOpen() const { return _socket.is_open(); }
     [[nodiscard]] std::string remoteAddress() const { return peerAddressOf(_socket); }
-    [[nodiscard]] std::size_t backlog() const { return _queued.size() + _leaving.size(); }
+    [[nodiscard]] std::size_t backlog() const { return _held.size() + _ready.size() + _leaving.size(); }
 
 private:
     virtual void onRead(std::string_view bytes) = 0;
@@ -123,18 +159,23 @@ private:
 
     void flush() {
         if (_leaving.empty()) {
-            _leaving = std::exchange(_queued, {});
+            _leaving = std::exchange(_ready, {});
         }
+        if (_leaving.empty() || !isOpen()) {
+            return;
+        }
+        _isWriting = true;
         _socket.async_write_some(asio::buffer(_leaving), [self = shared_from_this()](error_code error, size_t size) {
+            self->_isWriting = false;
             self->_leaving.erase(0, size);
             if (self->isOpen()) {
                 self->_share.resize(self->backlog());
             }
             if (error) {
                 self->shut();
-            } else if (self->backlog() > 0) {
+            } else if (!self->_leaving.empty() || !self->_ready.empty()) {
                 self->flush();
-            } else {
+            } else if (self->_held.empty()) {
                 self->onWritten();
             }
         });
@@ -142,16 +183,30 @@ private:
 
     Socket _socket;
     std::array<char, READ_SIZE> _chunk{};
-    std::string _queued;
+
+    /// What this turn has written, what earlier turns have let go of, and what is being written.
+    std::string _held;
+    std::string _ready;
     std::string _leaving;
+    bool _isWriting = false;
     OutputBudget::Share _share;
+    Outbox& _outbox;
 };
+
+void Outbox::release(bool isKept) {
+    if (!isKept && !_held.empty()) {
+        logLine("closed the connections that a turn answered, since the database lost what the turn wrote");
+    }
+    for (const auto& stream : std::exchange(_held, {})) {
+        stream->endTurn(isKept);
+    }
+}
 
 /// Frames that each end in a zero byte.
 class SocketLink final : public Stream, public Link {
 public:
-    SocketLink(Socket socket, const OutputBudget& output, LinkListener& listener)
-        : Stream(std::move(socket), output), _listener(listener) {}
+    SocketLink(Socket socket, const OutputBudget& output, Outbox& outbox, LinkListener& listener)
+        : Stream(std::move(socket), output, outbox), _listener(listener) {}
 
     void start() {
         _listener.linkOpened(std::static_pointer_cast<SocketLink>(shared_from_this()));
@@ -203,9 +258,9 @@ private:
 /// Requests and their answers, one after the other.
 class HttpConnection final : public Stream {
 public:
-    HttpConnection(Socket socket, const OutputBudget& output, Scheduler& scheduler, HttpHandler& handler,
-                   Crowd& unfinished, Crowd& idle)
-        : Stream(std::move(socket), output),
+    HttpConnection(Socket socket, const OutputBudget& output, Outbox& outbox, Scheduler& scheduler,
+                   HttpHandler& handler, Crowd& unfinished, Crowd& idle)
+        : Stream(std::move(socket), output, outbox),
           _scheduler(scheduler),
           _handler(handler),
           _unfinished(unfinished),
@@ -350,10 +405,11 @@ private:
 /// Takes connections, and tells by its first byte which of the two protocols each one speaks.
 class Listener {
 public:
-    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler,
+    Listener(Executor executor, const tcp::endpoint& endpoint, Scheduler& scheduler, Outbox& outbox,
              const EventLoop::Audience& audience, const NetLimits& limits)
         : _acceptor(executor, endpoint),
           _scheduler(scheduler),
+          _outbox(outbox),
           _audience(audience),
           _arrivals(limits.guests),
           _idle(limits.idleConnections) {
@@ -405,16 +461,17 @@ private:
     void serve(Socket socket, char firstByte) {
         const bool startsLikeHttpMethod = firstByte >= 'A' && firstByte <= 'Z';
         if (startsLikeHttpMethod) {
-            std::make_shared<HttpConnection>(std::move(socket), _audience.output, _scheduler, _audience.web,
+            std::make_shared<HttpConnection>(std::move(socket), _audience.output, _outbox, _scheduler, _audience.web,
                                              _unfinishedRequests, _idle)
                 ->start();
         } else {
-            std::make_shared<SocketLink>(std::move(socket), _audience.output, _audience.links)->start();
+            std::make_shared<SocketLink>(std::move(socket), _audience.output, _outbox, _audience.links)->start();
         }
     }
 
     asio::basic_socket_acceptor<tcp, Executor> _acceptor;
     Scheduler& _scheduler;
+    Outbox& _outbox;
     EventLoop::Audience _audience;
     Timer _retry;
 
@@ -447,7 +504,8 @@ public:
     std::string listen(const std::string& address, std::uint16_t port, const Audience& audience) override {
         try {
             const tcp::endpoint endpoint(asio::ip::make_address(address), port);
-            return _listener.emplace(_context.get_executor(), endpoint, *this, audience, _limits).address();
+            _keepWrites = audience.keepWrites;
+            return _listener.emplace(_context.get_executor(), endpoint, *this, _outbox, audience, _limits).address();
         } catch (const boost::system::system_error& error) {
             throw std::runtime_error("cannot listen on " + address + ':' + std::to_string(port) + ": " +
                                      error.code().message());
@@ -461,15 +519,32 @@ public:
             asio::post(_context.get_executor(), Task([this] { _context.stop(); }));
         });
         while (!_context.stopped()) {
-            try {
-                _context.run();
-            } catch (const std::exception& error) {
-                logLine(error.what());
-            }
+            runTurn();
         }
     }
 
 private:
+    /// Runs the handlers that are ready, for a turn's length at most, then lets out what they wrote.
+    void runTurn() {
+        const auto end = std::chrono::steady_clock::now() + TURN_LENGTH;
+        bool isBusy = runHandler([this] { return _context.run_one(); });
+        while (isBusy && std::chrono::steady_clock::now() < end) {
+            isBusy = runHandler([this] { return _context.poll_one(); });
+        }
+        _outbox.release(!_keepWrites || _keepWrites());
+    }
+
+    /// False if there was nothing to run.
+    template <class Run>
+    static bool runHandler(const Run& run) {
+        try {
+            return run() > 0;
+        } catch (const std::exception& error) {
+            logLine(error.what());
+            return true;
+        }
+    }
+
     void runOn(asio::thread_pool& threads, Task work, Task done) {
         asio::post(threads, [this, work = std::move(work), done = std::move(done)]() mutable {
             work();
@@ -481,6 +556,8 @@ private:
         asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
     NetLimits _limits;
+    Outbox _outbox;
+    std::function<bool()> _keepWrites;
     asio::io_context _context{1};
     asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
 

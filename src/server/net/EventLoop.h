@@ -3,6 +3,7 @@
 #include "server/base/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
         LinkListener& links;
         HttpHandler& web;
         const OutputBudget& output;
+
+        /// Called at the end of each turn of the loop, before what the turn wrote to the network leaves. False means
+        /// that what the turn wrote to the database was lost; its answers are then dropped with their connections.
+        std::function<bool()> keepWrites;
     };
 
     /// Serves sockets and HTTP on one port, and returns "ADDRESS:PORT". Throws if the port cannot be had.

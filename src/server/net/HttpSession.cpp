@@ -22,9 +22,10 @@ constexpr std::size_t MAXIMUM_WAITING_POLLS_BEFORE_LOGIN = 1;
 }  // namespace
 
 HttpSession::HttpSession(Scheduler& scheduler, const OutputBudget& output, std::string peerAddress,
-                         std::function<void(HttpSession&)> onClosed)
+                         std::function<void(HttpSession&)> onClosed, std::function<void(HttpSession&)> onSent)
     : _scheduler(scheduler),
       _onClosed(std::move(onClosed)),
+      _onSent(std::move(onSent)),
       _sessionID(randomToken()),
       _peerAddress(std::move(peerAddress)),
       _share(output, [this] { cutOff(); }) {}
@@ -43,6 +44,9 @@ void HttpSession::send(std::string_view frame) {
     }
     _frames += frame;
     account();
+    if (!std::exchange(_isSentThisTurn, true)) {
+        _onSent(*this);
+    }
 }
 
 void HttpSession::close() {
@@ -55,6 +59,13 @@ void HttpSession::close() {
         answerPolls();
         onClosed(*this);
     });
+}
+
+void HttpSession::endTurn(bool isKept) {
+    _isSentThisTurn = false;
+    if (!isKept) {
+        cutOff();
+    }
 }
 
 void HttpSession::cutOff() {

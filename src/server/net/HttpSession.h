@@ -17,10 +17,10 @@ class HttpSession final : public Link {
 public:
     using RequestID = std::int64_t;
 
-    /// `onClosed` is called some time after the session has closed, and may destroy it. `peerAddress` is that of the
-    /// request that opened it.
+    /// `onClosed` is called some time after the session has closed, and may destroy it. `onSent` is called at the first
+    /// frame that it is sent in each turn of the event loop. `peerAddress` is that of the request that opened it.
     HttpSession(Scheduler& scheduler, const OutputBudget& output, std::string peerAddress,
-                std::function<void(HttpSession&)> onClosed);
+                std::function<void(HttpSession&)> onClosed, std::function<void(HttpSession&)> onSent);
 
     void send(std::string_view frame) override;
     void close() override;
@@ -38,6 +38,9 @@ public:
     /// Answers once there are frames, or with none after a while. A repeated poll gets the same answer as the first.
     void poll(RequestID request, Responder respond);
 
+    /// The frames of a turn whose writes the database lost tell of what never happened: the session ends without them.
+    void endTurn(bool isKept);
+
 private:
     void answerPollsAfter(Duration delay);
     void answerPolls();
@@ -48,6 +51,8 @@ private:
 
     Scheduler& _scheduler;
     std::function<void(HttpSession&)> _onClosed;
+    std::function<void(HttpSession&)> _onSent;
+    bool _isSentThisTurn = false;
     std::string _sessionID;
     std::string _peerAddress;
     std::string _frames;

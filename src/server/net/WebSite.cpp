@@ -138,11 +138,22 @@ void WebSite::carryFrames(FormFields fields, const std::string& peerAddress, Res
     respond({});
 }
 
+void WebSite::endTurn(bool isKept) {
+    for (const std::string& id : std::exchange(_sentThisTurn, {})) {
+        if (const auto found = _sessions.find(id); found != _sessions.end()) {
+            found->second->endTurn(isKept);
+        }
+    }
+}
+
 std::string WebSite::openSession(std::string_view hello, const std::string& peerAddress) {
-    const auto session = std::make_shared<HttpSession>(_scheduler, _output, peerAddress, [this](HttpSession& closed) {
-        _links.linkClosed(closed);
-        _sessions.erase(_sessions.find(closed.sessionID()));
-    });
+    const auto session = std::make_shared<HttpSession>(
+        _scheduler, _output, peerAddress,
+        [this](HttpSession& closed) {
+            _links.linkClosed(closed);
+            _sessions.erase(_sessions.find(closed.sessionID()));
+        },
+        [this](const HttpSession& sent) { _sentThisTurn.push_back(sent.sessionID()); });
     _sessions.emplace(session->sessionID(), session);
     _links.linkOpened(session);
     _links.linkReceived(*session, hello);

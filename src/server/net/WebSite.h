@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tessaro::server {
 
@@ -24,6 +26,10 @@ public:
     void handle(HttpRequest request, Responder respond) override;
     [[nodiscard]] std::size_t bodyLimit(std::string_view method, std::string_view path) const override;
 
+    /// At the end of each turn of the event loop. Unless what the turn wrote to the database was kept, the sessions
+    /// that the turn sent frames to end without them.
+    void endTurn(bool isKept);
+
 private:
     void storeUpload(HttpRequest request, Responder respond);
     void carryFrames(FormFields fields, const std::string& peerAddress, Responder respond);
@@ -37,6 +43,7 @@ private:
     const OutputBudget& _output;
     std::optional<std::string> _maintenance;
     std::map<std::string, std::shared_ptr<HttpSession>> _sessions;
+    std::vector<std::string> _sentThisTurn;
     int _uploadsUnderWay = 0;
     bool _hasLoggedBusyUploads = false;
 };

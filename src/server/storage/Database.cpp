@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tessaro::server {
 
@@ -12,7 +14,7 @@ namespace {
 
 // A commit reaches the write-ahead log without waiting for the disk. It outlives the process however that ends; a
 // power cut may take the last commits with it, but leaves the file sound.
-// The log starts afresh after a checkpoint that no commit has overtaken, and is then cut back to the size limit.
+// The log starts afresh after a checkpoint that no commit has overtaken, and its file may then be cut back.
 std::string settings() {
     return R"(
         PRAGMA journal_mode = WAL;
@@ -22,9 +24,12 @@ std::string settings() {
            std::to_string(Database::LOG_SIZE_KEPT) + ";";
 }
 
-/// One that fails is made up for by the next.
-void checkpoint(sqlite3* connection) {
-    sqlite3_wal_checkpoint(connection, nullptr);
+/// One that fails is made up for by the next. Returns how far into the log it has copied, or -1.
+int checkpoint(sqlite3* connection) {
+    int pagesInLog = 0;
+    int pagesCopied = -1;
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pagesInLog, &pagesCopied);
+    return pagesCopied;
 }
 
 void check(sqlite3* connection, int result) {
@@ -99,9 +104,12 @@ Database::Connection Database::connect(const std::filesystem::path& file) {
     return connection;
 }
 
-// A checkpoint that is slow to end must not let the log grow without end.
+// A checkpoint that is slow to end must not let the log grow without end, so at its limit the loop copies it itself.
+// Cutting the file back as the log starts afresh holds the loop up too: under load the file keeps its length.
 void Database::checkpointIfDue(int pagesInLog) {
+    _pagesInLog = pagesInLog;
     if (pagesInLog >= MAXIMUM_PAGES_IN_LOG) {
+        allowLogCut(false);
         checkpoint(_connection.get());
         return;
     }
@@ -109,7 +117,32 @@ void Database::checkpointIfDue(int pagesInLog) {
         return;
     }
     _isCheckpointing = true;
-    _scheduler.inBackground([this] { checkpoint(_backgroundConnection.get()); }, [this] { _isCheckpointing = false; });
+    auto pagesCopied = std::make_shared<int>(-1);
+    _scheduler.inBackground([this, pagesCopied] { *pagesCopied = checkpoint(_backgroundConnection.get()); },
+                            [this, pagesCopied] {
+                                _isCheckpointing = false;
+                                afterCheckpoint(*pagesCopied);
+                            });
+}
+
+void Database::afterCheckpoint(int pagesCopied) {
+    // It had pages to copy, and no commit came while it copied them.
+    const bool hasCaughtUp = pagesCopied != _pagesCopied && pagesCopied == _pagesInLog;
+    _pagesCopied = pagesCopied;
+    const WallTime now = _scheduler.now();
+    const bool mayCut = hasCaughtUp && (!_latestLogCut || now - *_latestLogCut >= LOG_CUT_INTERVAL);
+    if (mayCut) {
+        _latestLogCut = now;
+    }
+    allowLogCut(mayCut);
+}
+
+void Database::allowLogCut(bool isAllowed) {
+    if (std::exchange(_isLogCutAllowed, isAllowed) != isAllowed) {
+        const std::int64_t bytes = isAllowed ? LOG_SIZE_KEPT : -1;
+        sqlite3_exec(_connection.get(), ("PRAGMA journal_size_limit = " + std::to_string(bytes)).c_str(), nullptr,
+                     nullptr, nullptr);
+    }
 }
 
 void Database::runScript(const char* sql) {
@@ -120,7 +153,36 @@ std::int64_t Database::lastRowID() const {
     return sqlite3_last_insert_rowid(_connection.get());
 }
 
+void Database::gatherCommits() {
+    _isGathering = true;
+}
+
+bool Database::commitGathered() {
+    if (!std::exchange(_hasGathered, false)) {
+        return true;
+    }
+    bool isKept = !std::exchange(_hasLostGathered, false) && sqlite3_get_autocommit(_connection.get()) == 0;
+    if (isKept) {
+        isKept = sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    if (sqlite3_get_autocommit(_connection.get()) == 0) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return isKept;
+}
+
+void Database::joinGathered() {
+    if (!_isGathering || sqlite3_get_autocommit(_connection.get()) == 0) {
+        return;
+    }
+    // A transaction that has gone without a commit was undone by the database.
+    _hasLostGathered = _hasLostGathered || _hasGathered;
+    _hasGathered = true;
+    check(_connection.get(), sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+}
+
 sqlite3_stmt* Database::prepare(std::string_view sql) {
+    joinGathered();
     if (const auto kept = _statements.find(sql); kept != _statements.end()) {
         return kept->second.get();
     }
@@ -132,18 +194,21 @@ sqlite3_stmt* Database::prepare(std::string_view sql) {
 }
 
 Transaction::Transaction(Database& database) : _database(database) {
-    _database.run("BEGIN IMMEDIATE");
+    _database.run(_database._isGathering ? "SAVEPOINT step" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     sqlite3* const connection = _database._connection.get();
-    if (sqlite3_get_autocommit(connection) == 0) {
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (_isCommitted || sqlite3_get_autocommit(connection) != 0) {
+        return;
     }
+    sqlite3_exec(connection, _database._isGathering ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK", nullptr, nullptr,
+                 nullptr);
 }
 
 void Transaction::commit() {
-    _database.run("COMMIT");
+    _database.run(_database._isGathering ? "RELEASE step" : "COMMIT");
+    _isCommitted = true;
 }
 
 }  // namespace tessaro::server

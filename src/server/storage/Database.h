@@ -1,10 +1,13 @@
 #pragma once
 
+#include "server/base/Scheduler.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +15,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tessaro::server {
-
-class Scheduler;
 
 /// One run of a statement. Its parameters are bound, and its columns read, from left to right.
 class Query {
@@ -79,8 +80,11 @@ public:
     /// At this length the commits wait for the copy.
     static constexpr int MAXIMUM_PAGES_IN_LOG = 10'000;
 
-    /// In bytes: what the log's file keeps of its length once it has been copied in full.
+    /// In bytes: what the log's file keeps of its length once it has been copied in full while commits let up.
     static constexpr std::int64_t LOG_SIZE_KEPT = std::int64_t{8} << 20;
+
+    /// Cutting the file back holds up the commits for a moment, so it is done at most this often.
+    static constexpr Duration LOG_CUT_INTERVAL = std::chrono::minutes(1);
 
     /// Makes the file if it is missing.
     Database(const std::filesystem::path& file, Scheduler& scheduler);
@@ -105,6 +109,14 @@ public:
 
     [[nodiscard]] std::int64_t lastRowID() const;
 
+    /// From now on every statement joins one transaction that `commitGathered` commits, as the event loop does at the
+    /// end of each of its turns, and each `Transaction` is a savepoint within it. Many commits then cost as one.
+    void gatherCommits();
+
+    /// Commits what was gathered. False if any of it was lost, as when the disk fails: the database may have undone
+    /// the whole transaction on its own, so nobody may be told of what was gathered.
+    [[nodiscard]] bool commitGathered();
+
 private:
     friend class Transaction;
 
@@ -113,17 +125,30 @@ private:
     [[nodiscard]] static Connection connect(const std::filesystem::path& file);
     [[nodiscard]] sqlite3_stmt* prepare(std::string_view sql);
 
+    /// Begins the gathered transaction once per turn, and notices one that the database has undone.
+    void joinGathered();
+
     /// Copies the write-ahead log into the file once it is long. That waits for the disk, which players must not.
     void checkpointIfDue(int pagesInLog);
+    void afterCheckpoint(int pagesCopied);
+    void allowLogCut(bool isAllowed);
 
     Scheduler& _scheduler;
     Connection _connection;
     Connection _backgroundConnection;
     bool _isCheckpointing = false;
+    int _pagesInLog = 0;
+    int _pagesCopied = 0;
+    bool _isLogCutAllowed = true;
+    std::optional<WallTime> _latestLogCut;
+    bool _isGathering = false;
+    bool _hasGathered = false;
+    bool _hasLostGathered = false;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>, std::less<>> _statements;
 };
 
-/// What is written during its life is undone unless it is committed.
+/// What is written during its life is undone unless it is committed. While the database gathers commits, a committed
+/// transaction is kept only once the gathered one is.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -135,6 +160,7 @@ public:
 
 private:
     Database& _database;
+    bool _isCommitted = false;
 };
 
 }  // namespace tessaro::server
