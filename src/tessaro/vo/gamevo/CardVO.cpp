@@ -161,10 +161,12 @@ void CardVO::appendTextTo(std::string& text) const {
     // Two ten-digit negative cells make the longest text, of 31 characters.
     std::array<char, 32> buffer{};
     char* end = buffer.data();
-    const auto write = [&end](std::string_view part) { end = std::ranges::copy(part, end).out; };
-    const auto writeNumber = [&end, &buffer](int number) {
-        end = std::to_chars(end, buffer.data() + buffer.size(), number).ptr;
+    char* const last = buffer.data() + buffer.size();
+    // Every part keeps within the buffer, so that the writer stays safe whatever the parts become.
+    const auto write = [&end, last](std::string_view part) {
+        end = std::ranges::copy(part.substr(0, last - end), end).out;
     };
+    const auto writeNumber = [&end, last](int number) { end = std::to_chars(end, last, number).ptr; };
     write(SUIT_NAMINGS.ofValue(suit).letter);
     write(",");
     write(PIPS_NAMINGS.ofValue(pips).letter);
