@@ -12,11 +12,13 @@
 #include <poll.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace tessaro::server {
 namespace {
 
 using namespace support;
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -146,6 +148,28 @@ TEST(Limits, AnHttpBodyIsRefusedFromItsLengthBeforeItIsSent) {
         connection.write(headOf(route, bodySize));
         EXPECT_EQ(statusOn(connection), 413) << route;
     }
+}
+
+// The app never sends a body without its length, and the limits on bodies are checked against that length.
+TEST(Limits, ABodyWithoutALengthIsRefusedBeforeAnyOfItIsRead) {
+    ServerProcess server;
+    const std::string head = "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        std::string first, second;
+    } cases[] = {
+        {head + "0\r\n", "\x19"},  // a piece's header split in two
+        {head + "4\r\nmode\r\n0\r\n\r\n", ""},
+    };
+    for (const auto& [first, second] : cases) {
+        RawConnection connection(server.port());
+        connection.write(first);
+        if (!second.empty()) {
+            std::this_thread::sleep_for(50ms);  // so that the rest arrives apart
+            connection.write(second);
+        }
+        EXPECT_EQ(statusOn(connection), 411) << first;
+    }
+    EXPECT_FALSE(WirePlayer(server.port(), "anna").userID.empty());
 }
 
 TEST(Limits, RequestsStillArrivingMakeRoomForNewOnesOldestFirst) {

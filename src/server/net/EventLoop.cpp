@@ -331,6 +331,12 @@ private:
     /// Checks the announced body against the route's own limit before any of it is read.
     bool admitBody(Parser& parser) {
         const auto& request = parser.get();
+        // The limits hold for a length told in advance, and the app always tells it. A body sent in pieces is not
+        // parsed at all: besides, the parser of some Boost versions asserts on a piece's header that comes split.
+        if (request.count(http::field::transfer_encoding) > 0) {
+            refuse(HttpResponse::Status::LengthRequired);
+            return false;
+        }
         const std::string_view target = request.target();
         const std::size_t limit = _handler.bodyLimit(request.method_string(), target.substr(0, target.find('?')));
         const auto announced = parser.content_length();

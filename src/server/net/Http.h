@@ -27,6 +27,7 @@ struct HttpResponse {
         Ok = 200,
         BadRequest = 400,
         NotFound = 404,
+        LengthRequired = 411,
         TooLarge = 413,
         ServerError = 500,
         Busy = 503,
