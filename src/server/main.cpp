@@ -77,7 +77,9 @@ void serve(Options options) {
     const auto keepWrites = [&server] { return server.commitGathered(); };
     printLine("listening on " +
               loop->listen(options.address, options.port, {server.links(), server.web(), server.output(), keepWrites}));
+    const Timer leftOutLines = tellLeftOutLinesEachMinute(*loop);
     loop->runUntilSignalled();
+    logLeftOutLines();
 }
 
 }  // namespace
@@ -93,10 +95,10 @@ int main(int count, char** words) {
         }
         return EXIT_SUCCESS;
     } catch (const Options::Error& error) {
-        logLine(error.what());
+        logLastLine(error.what());
         return EXIT_BAD_USAGE;
     } catch (const std::exception& error) {
-        logLine(error.what());
+        logLastLine(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -127,6 +127,14 @@ std::string headOf(const std::string& route, std::size_t bodySize) {
            std::to_string(bodySize) + "\r\n\r\n";
 }
 
+long linesWith(const std::string& log, const std::string& part) {
+    long count = 0;
+    for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 int statusOn(RawConnection& connection) {
     const std::string head = connection.readUntil("\r\n\r\n");
     return std::stoi(head.substr(head.find(' ')));
@@ -267,6 +275,41 @@ std::pair<std::string, std::string> descriptorLimitsOf(pid_t process) {
         }
     }
     return {};
+}
+
+/// How many lines of `log` begin with `start`, and the number that follows `start` in the last of them.
+std::pair<int, long> linesStartingWith(const std::string& log, const std::string& start) {
+    std::pair<int, long> found{};
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start)) {
+            ++found.first;
+            found.second = std::stol(line.substr(start.size()));
+        }
+    }
+    return found;
+}
+
+TEST(Limits, AFloodOfDroppedLinksCostsTheLogAFewLinesAndACount) {
+    ServerProcess server;
+    constexpr int LINKS = 3000;
+    constexpr int AT_ONCE = 10;
+    for (int count = 0; count < LINKS; count += AT_ONCE) {
+        std::vector<std::unique_ptr<RawConnection>> links;
+        for (int index = 0; index < AT_ONCE; ++index) {
+            links.push_back(std::make_unique<RawConnection>(server.port()));
+            links.back()->write("<U><M>\0"s);
+        }
+        for (const auto& link : links) {
+            EXPECT_EQ(link->readToEnd(), "");
+        }
+    }
+    EXPECT_EQ(server.stop(), 0);
+    const std::string log = server.log();
+    EXPECT_LT(std::ranges::count(log, '\n'), 100) << log;
+    const auto [reports, leftOut] = linesStartingWith(log, "tessaro-server: left out ");
+    EXPECT_EQ(reports, 1) << log;
+    EXPECT_EQ(linesWith(log, ": dropped: ") - reports + leftOut, LINKS) << log;
 }
 
 TEST(Limits, IdleConnectionsLeaveRoomForANewPlayer) {

@@ -28,16 +28,16 @@ void Client::tell(std::string_view name, std::string_view text) const {
     send(Hrx::RECEIVE_MESSAGE, {name, Hrx::TO_CLIENTS, "", "", text});
 }
 
-void Client::note(const std::string& text) {
+void Client::note(const std::string& text, std::source_location where) {
     if (_noteCount < MAXIMUM_NOTES) {
         ++_noteCount;
-        logLine("client " + _id + ": " + text);
+        logLine("client " + _id + ": " + text, where);
     }
 }
 
-void Client::noteOnce(std::string_view text) {
+void Client::noteOnce(std::string_view text, std::source_location where) {
     if (_notedOnce.emplace(text).second) {
-        note(std::string(text));
+        note(std::string(text), where);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <source_location>
 
 namespace tessaro::server {
 
@@ -25,11 +26,12 @@ public:
     /// Sends a module's message, which has no sender.
     void tell(std::string_view name, std::string_view text) const;
 
-    /// Logs something that this client did. After a number of lines the rest are dropped.
-    void note(const std::string& text);
+    /// Logs something that this client did. After a number of lines the rest are dropped. The log bounds each of
+    /// its kinds, which `where` tells.
+    void note(const std::string& text, std::source_location where = std::source_location::current());
 
     /// The same, but a text that has been noted for this client before is not noted again.
-    void noteOnce(std::string_view text);
+    void noteOnce(std::string_view text, std::source_location where = std::source_location::current());
 
     /// `NOBODY` unless logged in.
     [[nodiscard]] AccountID account() const { return _account; }
