@@ -1,4 +1,5 @@
 #include "server/base/Log.h"
+
 #include "server/base/LogThrottle.h"
 
 #include <gmock/gmock.h>
