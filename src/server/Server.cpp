@@ -25,6 +25,7 @@ Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
 
 bool Server::commitGathered() {
     const bool isKept = _database.commitGathered();
+    _mail.releaseHeld(isKept);
     _web.endTurn(isKept);
     return isKept;
 }

@@ -29,8 +29,11 @@ public:
     [[nodiscard]] const OutputBudget& output() const { return _output; }
 
     /// From now on the database's writes are gathered until `commitGathered`, which the event loop calls at the end of
-    /// each of its turns.
-    void gatherCommits() { _database.gatherCommits(); }
+    /// each of its turns, and the mail about them waits for it.
+    void gatherCommits() {
+        _database.gatherCommits();
+        _mail.holdFiles();
+    }
 
     /// False if the database lost what the turn wrote. The HTTP sessions that the turn sent frames to then end, since
     /// those frames wait for a poll that could come in a later turn.

@@ -8,9 +8,11 @@
 #include "support/tessaro/CardText.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,6 +22,47 @@ namespace tessaro::server {
 namespace {
 
 using testing::ElementsAre;
+
+/// While it lives, the connections opened refuse each statement that ends a transaction and that it is told of, once,
+/// as a failing disk might.
+class RefusedEnds {
+public:
+    RefusedEnds() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+
+    RefusedEnds(const RefusedEnds&) = delete;
+    RefusedEnds& operator=(const RefusedEnds&) = delete;
+    ~RefusedEnds() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        refused.clear();
+        isOpeningRefused = false;
+    }
+
+    void refuse(std::multiset<std::string> statements) { refused = std::move(statements); }
+
+    /// From now on no connection opens at all.
+    void refuseToOpen() { isOpeningRefused = true; }
+
+private:
+    static int watch(sqlite3* connection, const char** /*error*/, const void* /*routines*/) {
+        return isOpeningRefused ? SQLITE_CANTOPEN : sqlite3_set_authorizer(connection, &authorize, nullptr);
+    }
+
+    static int authorize(void* /*data*/, int action, const char* statement, const char* /*unused*/,
+                         const char* /*database*/, const char* /*trigger*/) {
+        if (action != SQLITE_TRANSACTION) {
+            return SQLITE_OK;
+        }
+        const auto found = refused.find(statement);
+        if (found == refused.end()) {
+            return SQLITE_OK;
+        }
+        refused.erase(found);
+        return SQLITE_DENY;
+    }
+
+    static inline std::multiset<std::string> refused;
+    static inline bool isOpeningRefused = false;
+};
 
 struct StoreTest : testing::Test {
     /// A test fails on a game that is not there.
@@ -144,6 +187,45 @@ TEST_F(StoreTest, AGatheredTransactionThatTheDatabaseLosesIsToldAndNoneOfItIsKep
     database.run("INSERT INTO notes VALUES ('next')");
     EXPECT_TRUE(database.commitGathered()) << "the database goes on";
     EXPECT_EQ(count("notes"), 1);
+}
+
+// Only a commit that covers a turn keeps it. One that cannot even be rolled back must not carry later turns with it.
+TEST(Store, ATurnIsKeptOnlyByACommitOfItsOwn) {
+    const support::TemporaryFolder folder;
+    support::LaggingScheduler scheduler;
+    RefusedEnds ends;
+    Database database{folder.path() / "test.db", scheduler};
+    database.runScript("CREATE TABLE notes (text TEXT) STRICT");
+    Database reader{folder.path() / "test.db", scheduler};
+    const auto notes = [&reader] {
+        std::vector<std::string> texts;
+        Query rows = reader.query("SELECT text FROM notes ORDER BY rowid");
+        while (rows.next()) {
+            texts.push_back(rows.text());
+        }
+        return texts;
+    };
+    database.gatherCommits();
+
+    ends.refuse({"COMMIT", "ROLLBACK"});
+    database.run("INSERT INTO notes VALUES ('refused')");
+    EXPECT_FALSE(database.commitGathered());
+    database.run("INSERT INTO notes VALUES ('next')");
+    EXPECT_TRUE(database.commitGathered());
+    EXPECT_THAT(notes(), ElementsAre("next")) << "kept by a commit of its own";
+
+    database.runScript("BEGIN");
+    database.run("INSERT INTO notes VALUES ('in a transaction left open')");
+    EXPECT_FALSE(database.commitGathered());
+    database.run("INSERT INTO notes VALUES ('last')");
+    EXPECT_TRUE(database.commitGathered());
+    EXPECT_THAT(notes(), ElementsAre("next", "last"));
+
+    // Rather than tell of what it cannot keep, the server stops.
+    ends.refuse({"COMMIT", "ROLLBACK"});
+    ends.refuseToOpen();
+    database.run("INSERT INTO notes VALUES ('unkept')");
+    EXPECT_THROW(static_cast<void>(database.commitGathered()), std::runtime_error);
 }
 
 TEST_F(StoreTest, AGameKeepsTheChatThatItsPlayersCanStillBeShown) {

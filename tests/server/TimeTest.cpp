@@ -9,6 +9,7 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <utility>
 
@@ -267,6 +268,63 @@ TEST_F(Time, AnHttpSessionIsNotToldOfATurnThatAFullDiskLost) {
     send(*link, "u14", {"anna", "anna"});
     EXPECT_THAT(link->received, HasSubstr("ACCOUNT_NOT_FOUND")) << "the database goes on";
     EXPECT_TRUE(server.commitGathered());
+}
+
+// A notice of a change that a lost turn took with it would tell the player of a password that does not hold.
+TEST_F(Time, APasswordChangeIsMailedOnlyOnceItsTurnIsKept) {
+    server.gatherCommits();
+    const auto creator = connect();
+    server.links().linkReceived(*creator, support::HELLO_FRAME);
+    send(*creator, "u71",
+         {"userModule", "createAccountFromEmailAddress", "emailAddress|anna@example.com", "userName|anna",
+          "password|secret", "ipadVersion|false"});
+    const support::Reply frames("<f>" + creator->received + "</f>");
+    const std::string userID = support::Reply(frames["//U[L/A='MESSAGE_accountCreatedOnServer']/L/A[5]"])["//userID"];
+    const auto logIn = [&] {
+        auto link = connect();
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        send(*link, "u14", {userID, "secret"});
+        EXPECT_THAT(link->received, HasSubstr("<A>SUCCESS</A>"));
+        return link;
+    };
+    const auto changePassword = [&](Link& link) {
+        send(link, "u71", {"UserManager-Static", "changePassword", "changeTo|changed"});
+    };
+    const auto mails = [&] {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder.path() / "mail", error), end; !error && entry != end;
+             entry.increment(error)) {
+            names.push_back(entry->path().extension().string());
+        }
+        return names;
+    };
+
+    const auto lost = logIn();
+    ASSERT_TRUE(server.commitGathered());
+    {
+        const FullDisk full(std::filesystem::file_size(folder.path() / "tessaro.db-wal"));
+        changePassword(*lost);
+        EXPECT_FALSE(server.commitGathered());
+    }
+    EXPECT_THAT(mails(), IsEmpty()) << "not even a draft";
+
+    changePassword(*logIn());
+    EXPECT_THAT(mails(), ElementsAre(".part")) << "a draft until its turn is kept";
+    ASSERT_TRUE(server.commitGathered());
+    EXPECT_THAT(mails(), ElementsAre(".eml"));
+}
+
+TEST(Mail, AStartTakesAwayTheDraftsThatACrashLeft) {
+    const support::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "mail");
+    for (const char* name : {"draft.part", "sent.eml"}) {
+        std::ofstream(folder.path() / "mail" / name) << "To: anna@example.com\r\n";
+    }
+    SteppedScheduler scheduler;
+    const Server server(Options{.dataFolder = folder.path()}, scheduler, [] { return 0.25; });
+    const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder.path() / "mail"), {});
+    EXPECT_THAT(files, ElementsAre(folder.path() / "mail" / "sent.eml"));
 }
 
 TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {

@@ -84,12 +84,32 @@ std::string Query::text() {
 }
 
 Database::Database(const std::filesystem::path& file, Scheduler& scheduler)
-    : _scheduler(scheduler), _connection(connect(file)), _backgroundConnection(connect(file)) {
+    : _file(file), _scheduler(scheduler), _connection(connect(file)), _backgroundConnection(connect(file)) {
+    watchCommits();
+}
+
+void Database::watchCommits() {
     const auto afterCommit = [](void* self, sqlite3*, const char*, int pagesInLog) {
         static_cast<Database*>(self)->checkpointIfDue(pagesInLog);
         return SQLITE_OK;
     };
     sqlite3_wal_hook(_connection.get(), afterCommit, this);
+}
+
+void Database::reconnect() {
+    Connection fresh(nullptr, sqlite3_close);
+    try {
+        fresh = connect(_file);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("the database can neither roll back nor be opened afresh: ") +
+                                 error.what());
+    }
+    // Closing the old connection undoes its transaction, once no statement of it is left.
+    _statements.clear();
+    _connection = std::move(fresh);
+    watchCommits();
+    // Its settings keep the log's file at its usual length.
+    _isLogCutAllowed = true;
 }
 
 Database::Connection Database::connect(const std::filesystem::path& file) {
@@ -168,11 +188,21 @@ bool Database::commitGathered() {
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    // The next turn would otherwise go on inside this transaction, and no commit of its own would keep it.
+    if (sqlite3_get_autocommit(_connection.get()) == 0) {
+        reconnect();
+    }
     return isKept;
 }
 
 void Database::joinGathered() {
-    if (!_isGathering || sqlite3_get_autocommit(_connection.get()) == 0) {
+    if (!_isGathering) {
+        return;
+    }
+    if (sqlite3_get_autocommit(_connection.get()) == 0) {
+        // A transaction that this turn has not begun holds what no commit has kept.
+        _hasLostGathered = _hasLostGathered || !_hasGathered;
+        _hasGathered = true;
         return;
     }
     // A transaction that has gone without a commit was undone by the database.

@@ -124,6 +124,10 @@ private:
 
     [[nodiscard]] static Connection connect(const std::filesystem::path& file);
     [[nodiscard]] sqlite3_stmt* prepare(std::string_view sql);
+    void watchCommits();
+
+    /// Gives up a connection that cannot even roll back, and with it its transaction and its statements.
+    void reconnect();
 
     /// Begins the gathered transaction once per turn, and notices one that the database has undone.
     void joinGathered();
@@ -133,6 +137,7 @@ private:
     void afterCheckpoint(int pagesCopied);
     void allowLogCut(bool isAllowed);
 
+    std::filesystem::path _file;
     Scheduler& _scheduler;
     Connection _connection;
     Connection _backgroundConnection;

@@ -4,6 +4,7 @@
 #include "server/base/Secrets.h"
 
 #include <algorithm>
+#include <cassert>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -23,7 +24,47 @@ struct StoredFile {
 }  // namespace
 
 FileDrop::FileDrop(std::filesystem::path folder, std::string extension, std::uintmax_t capacity)
-    : _folder(std::move(folder)), _extension(std::move(extension)), _capacity(capacity) {}
+    : _folder(std::move(folder)), _extension(std::move(extension)), _capacity(capacity) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == DRAFT_EXTENSION) {
+            std::error_code unremovable;
+            std::filesystem::remove(entry->path(), unremovable);
+        }
+    }
+}
+
+void FileDrop::holdFiles() {
+    assert(_capacity == UNBOUNDED);
+    const std::scoped_lock lock(_storing);
+    _isHolding = true;
+}
+
+void FileDrop::releaseHeld(bool isKept) {
+    const std::scoped_lock lock(_storing);
+    for (const std::string& name : std::exchange(_held, {})) {
+        std::error_code error;
+        if (isKept) {
+            std::filesystem::rename(draftOf(name), fileOf(name), error);
+        }
+        if (!isKept || error) {
+            std::error_code unremovable;
+            std::filesystem::remove(draftOf(name), unremovable);
+        }
+        if (error) {
+            logLine("cannot write a file into " + _folder.string());
+        }
+    }
+}
+
+std::filesystem::path FileDrop::draftOf(const std::string& name) const {
+    return _folder / (name + std::string(DRAFT_EXTENSION));
+}
+
+std::filesystem::path FileDrop::fileOf(const std::string& name) const {
+    return _folder / (name + _extension);
+}
 
 bool FileDrop::store(std::string_view content) const {
     const std::scoped_lock lock(_storing);
@@ -32,7 +73,7 @@ bool FileDrop::store(std::string_view content) const {
         return false;
     }
     const std::string name = randomToken();
-    const auto draft = _folder / (name + std::string(DRAFT_EXTENSION));
+    const auto draft = draftOf(name);
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (_capacity != UNBOUNDED) {
@@ -42,8 +83,12 @@ bool FileDrop::store(std::string_view content) const {
     std::ofstream file(draft, std::ios::binary);
     file << content;
     file.close();
+    if (file && _isHolding) {
+        _held.push_back(name);
+        return true;
+    }
     if (file) {
-        std::filesystem::rename(draft, _folder / (name + _extension), error);
+        std::filesystem::rename(draft, fileOf(name), error);
     }
     if (!file || error) {
         std::filesystem::remove(draft, error);
