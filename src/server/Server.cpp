@@ -26,6 +26,7 @@ Server::Server(const Options& options, Scheduler& scheduler, Chance chance)
 bool Server::commitGathered() {
     const bool isKept = _database.commitGathered();
     _web.endTurn(isKept);
+    _switchboard.endTurn(isKept);
     return isKept;
 }
 
