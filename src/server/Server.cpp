@@ -27,6 +27,7 @@ bool Server::commitGathered() {
     const bool isKept = _database.commitGathered();
     _mail.releaseHeld(isKept);
     _web.endTurn(isKept);
+    _switchboard.endTurn(isKept);
     return isKept;
 }
 

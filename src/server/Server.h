@@ -36,7 +36,8 @@ public:
     }
 
     /// False if the database lost what the turn wrote. The HTTP sessions that the turn sent frames to then end, since
-    /// those frames wait for a poll that could come in a later turn.
+    /// those frames wait for a poll that could come in a later turn, and so do the links of every request that the turn
+    /// acted for, answered or not.
     [[nodiscard]] bool commitGathered();
 
 private:

@@ -127,6 +127,77 @@ struct Time : testing::Test {
         return body;
     }
 
+    /// An app over either transport. Whether it is closed shows in what the server tells it next.
+    struct App {
+        std::string userID;
+        std::function<void(const std::string& frame)> send;
+        std::function<bool()> isClosed;
+    };
+
+    App open(support::Transport transport) {
+        if (transport == support::Transport::Socket) {
+            auto link = connect();
+            server.links().linkReceived(*link, support::HELLO_FRAME);
+            return {{},
+                    [this, link](const std::string& frame) { server.links().linkReceived(*link, frame); },
+                    [link] { return link->isClosed; }};
+        }
+        const support::Reply hello("<f>" + post("mode=d&data=" + std::string(support::HELLO_FRAME))->value_or("") +
+                                   "</f>");
+        const std::string session = "&sid=" + hello["//U[1]//A[2]"];
+        auto request = std::make_shared<int>(0);
+        return {{},
+                [this, session, request](const std::string& frame) {
+                    post("mode=s&rid=" + std::to_string(++*request) + session + "&data=" + frame);
+                },
+                [this, session, request] {
+                    const auto polled = post("mode=c&rid=" + std::to_string(++*request) + session);
+                    scheduler.advance(0s);
+                    const std::string frames = polled->value_or("");
+                    return frames.find("<M>u84</M>") != std::string::npos ||
+                           frames.find("<M>u85</M>") != std::string::npos;
+                }};
+    }
+
+    /// Makes an account with the password "secret", and logs in with it in a turn that is kept.
+    App logIn(support::Transport transport, const std::string& name) {
+        const auto clerk = connect();
+        server.links().linkReceived(*clerk, support::HELLO_FRAME);
+        send(*clerk, "u71",
+             {"userModule", "createAccountFromEmailAddress", "emailAddress|" + name + "@example.com",
+              "userName|" + name, "password|secret"});
+        const support::Reply created(
+            support::Reply("<f>" + clerk->received + "</f>")["//U[L/A[1]='MESSAGE_accountCreatedOnServer']/L/A[5]"]);
+        App app = open(transport);
+        app.userID = created["//userID"];
+        app.send(support::frameText("u14", {app.userID, "secret"}));
+        scheduler.advance(0s);
+        EXPECT_TRUE(server.commitGathered());
+        return app;
+    }
+
+    /// Whether a new link logs in with the password.
+    bool logsIn(const std::string& userID, const std::string& password) {
+        const auto link = connect();
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        send(*link, "u14", {userID, password});
+        return link->received.find("<A>" + userID + "</A><A>SUCCESS</A>") != std::string::npos;
+    }
+
+    /// Runs `step` in a turn whose commit the disk refuses.
+    template <class Step>
+    void loseTurn(const Step& step) {
+        const FullDisk full(std::filesystem::file_size(folder.path() / "tessaro.db-wal"));
+        step();
+        EXPECT_FALSE(server.commitGathered());
+    }
+
+    std::int64_t rowsOf(const std::string& table) {
+        Database database(folder.path() / "tessaro.db", scheduler);
+        Query query = database.query("SELECT count(*) FROM " + table);
+        return query.next() ? query.integer() : -1;
+    }
+
     support::TemporaryFolder folder;
     SteppedScheduler scheduler;
     Server server{Options{.dataFolder = folder.path()}, scheduler, [] { return 0.25; }};
@@ -325,6 +396,65 @@ TEST(Mail, AStartTakesAwayTheDraftsThatACrashLeft) {
     const Server server(Options{.dataFolder = folder.path()}, scheduler, [] { return 0.25; });
     const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder.path() / "mail"), {});
     EXPECT_THAT(files, ElementsAre(folder.path() / "mail" / "sent.eml"));
+}
+
+// The app takes these requests as done without an answer. A lost link is all that can tell it that they were not kept,
+// and it then logs in again against what was.
+TEST_F(Time, TheLinksThatALostTurnActedForAreClosed) {
+    using support::frameText;
+    server.gatherCommits();
+    logIn(support::Transport::Socket, "guest");
+    int games = 0;
+    for (const auto transport : {support::Transport::Socket, support::Transport::Http}) {
+        const std::string over = transport == support::Transport::Socket ? "socket" : "http";
+        const App changer = logIn(transport, "changer_" + over);
+        changer.send(frameText("u71", {"UserManager-Static", "changePassword", "changeTo|forgotten"}));
+        ASSERT_TRUE(server.commitGathered()) << "the hash is written in a later turn";
+        loseTurn([&] { scheduler.advance(0s); });
+
+        const App holder = logIn(transport, "holder_" + over);
+        loseTurn([&] {
+            holder.send(frameText("u71", {"userModule", "assignPushDeviceTokenToUser", "devicePushToken|lost",
+                                          "isHDVersion|false", "platform|ios"}));
+            scheduler.advance(0s);
+        });
+
+        const App talker = logIn(transport, "talker_" + over);
+        talker.send(frameText("u71", {"createRoomModule", "searchForGameWithEmailAddress", "gameMode|friendlyGame",
+                                      "friendID|guest@example.com", "stake|0"}));
+        scheduler.advance(0s);
+        ASSERT_TRUE(server.commitGathered());
+        const std::string room = "game_" + std::to_string(++games);
+        loseTurn([&] {
+            talker.send(frameText("u70", {room, "MSG_CHAT", "type|MSG_CHAT", "text|lost"}));
+            scheduler.advance(0s);
+        });
+
+        EXPECT_TRUE(changer.isClosed()) << over;
+        EXPECT_TRUE(holder.isClosed()) << over;
+        EXPECT_TRUE(talker.isClosed()) << over;
+        EXPECT_TRUE(logsIn(changer.userID, "secret")) << over;
+        EXPECT_FALSE(logsIn(changer.userID, "forgotten")) << over;
+    }
+    EXPECT_EQ(rowsOf("push_tokens"), 0);
+    EXPECT_EQ(rowsOf("chat"), 0);
+}
+
+// A write that throws leaves the password as it was, so its requester is told as if the turn had been lost.
+TEST_F(Time, APasswordChangeThatCannotBeWrittenHoldsUpNoLogin) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    Database(folder.path() / "tessaro.db", scheduler)
+        .runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    anna.send(support::frameText("u71", {"UserManager-Static", "changePassword", "changeTo|forgotten"}));
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    EXPECT_TRUE(anna.isClosed());
+
+    const auto other = connect();
+    server.links().linkReceived(*other, support::HELLO_FRAME);
+    server.links().linkReceived(*other, support::frameText("u14", {anna.userID, "secret"}));
+    scheduler.advance(1s);
+    EXPECT_THAT(other->received, HasSubstr("<A>" + anna.userID + "</A><A>SUCCESS</A>"));
 }
 
 TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {

@@ -134,24 +134,36 @@ void AccountService::check(AccountID id, const std::string& address, const std::
 }
 
 void AccountService::changePassword(AccountID id, const Requester& requester, const std::string& password,
-                                    std::function<void(bool)> done) {
+                                    std::function<void(PasswordChange)> done) {
     const bool isAllowed = !password.empty() && _accounts.get(id).kind == Account::Kind::Email;
     ++_changes[id].underWay;
     hash(requester.address, password, [this, id, isAllowed, done = std::move(done)](const std::string& passwordHash) {
         const bool isChanged = isAllowed && !passwordHash.empty();
-        if (isChanged) {
-            _accounts.setPasswordHash(id, passwordHash);
-        }
-        if (const auto changes = _changes.find(id); --changes->second.underWay == 0) {
-            const std::vector<Task> checks = std::move(changes->second.checksAfter);
-            _changes.erase(changes);
-            for (const Task& check : checks) {
-                check();
+        try {
+            if (isChanged) {
+                _accounts.setPasswordHash(id, passwordHash);
             }
+            requireHash(passwordHash);
+        } catch (...) {
+            done(PasswordChange::Failed);
+            endChange(id);
+            throw;
         }
-        requireHash(passwordHash);
-        done(isChanged);
+        endChange(id);
+        done(isChanged ? PasswordChange::Changed : PasswordChange::Unchanged);
     });
+}
+
+void AccountService::endChange(AccountID id) {
+    const auto changes = _changes.find(id);
+    if (--changes->second.underWay > 0) {
+        return;
+    }
+    const std::vector<Task> checks = std::move(changes->second.checksAfter);
+    _changes.erase(changes);
+    for (const Task& check : checks) {
+        check();
+    }
 }
 
 void AccountService::hash(const std::string& address, const std::string& password,

@@ -30,6 +30,9 @@ struct Requester {
     std::weak_ptr<const void> owner;
 };
 
+/// What became of a password change. One that failed has left the password as it was.
+enum class PasswordChange { Changed, Unchanged, Failed };
+
 struct Verdict {
     bool isRight = false;
 
@@ -53,9 +56,10 @@ public:
     void verify(AccountID id, const Requester& requester, const std::string& password,
                 std::function<void(const Verdict&)> done);
 
-    /// An empty password changes nothing, and neither does any for a Facebook account, whose password is its id.
+    /// An empty password changes nothing, and neither does any for a Facebook account, whose password is its id. If the
+    /// change cannot be made, `done` is told so before the error is thrown on.
     void changePassword(AccountID id, const Requester& requester, const std::string& password,
-                        std::function<void(bool isChanged)> done);
+                        std::function<void(PasswordChange change)> done);
 
 private:
     struct Changes {
@@ -67,6 +71,9 @@ private:
     void hash(const std::string& address, const std::string& password,
               std::function<void(const std::string& hash)> done);
     void check(AccountID id, const std::string& address, const std::string& password, std::function<void(bool)> done);
+
+    /// Once no change of the account is under way, runs the checks that waited for them.
+    void endChange(AccountID id);
 
     /// Throws `Refusal`.
     [[nodiscard]] Account admit(const Application& application, const std::string& passwordHash);

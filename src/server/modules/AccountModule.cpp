@@ -57,9 +57,10 @@ Requester requesterOf(Client& client) {
 
 /// Wraps the answer to a slow job, which is dropped if its client has gone by then.
 template <class Answer>
-auto forClient(Client& client, Answer answer) {
-    return [waiting = client.weak_from_this(), job = client.beginJob(), answer](const auto& result) {
+auto forClient(Switchboard& switchboard, Client& client, Answer answer) {
+    return [&switchboard, waiting = client.weak_from_this(), job = client.beginJob(), answer](const auto& result) {
         if (const auto present = waiting.lock()) {
+            switchboard.actFor(*present);
             answer(*present, result);
         }
     };
@@ -124,7 +125,7 @@ void AccountModule::logIn(Client& client, const Frame& frame) {
         applicant.send(Hrx::LOGIN_RESULT, {userID, status});
     };
     checkNotBusy(client);
-    _service.verify(account->id, requesterOf(client), password, forClient(client, answer));
+    _service.verify(account->id, requesterOf(client), password, forClient(_switchboard, client, answer));
 }
 
 // A well-behaved app asks for one hash at a time, and many apps may share an address.
@@ -171,24 +172,31 @@ void AccountModule::createAccount(Client& client, const ModuleMessage& message) 
                                                                      : creationDocument(std::get<Account>(creation)));
     };
     checkNotBusy(client);
-    _service.create(application, requesterOf(client), forClient(client, answer));
+    _service.create(application, requesterOf(client), forClient(_switchboard, client, answer));
 }
 
 void AccountModule::changePassword(Client& client, const ModuleMessage& message) {
     const AccountID id = client.account();
     checkNotBusy(client);
     _service.changePassword(id, requesterOf(client), message.value("changeTo"),
-                            [this, id, requester = client.weak_from_this(), job = client.beginJob()](bool isChanged) {
-                                if (isChanged) {
-                                    confirmPasswordChange(requester, id);
-                                }
-                            });
+                            [this, id, requester = client.weak_from_this(), job = client.beginJob()](
+                                PasswordChange change) { settlePasswordChange(requester.lock().get(), id, change); });
 }
 
-// The app promises this mail to the player who has just changed the password.
-void AccountModule::confirmPasswordChange(const std::weak_ptr<Client>& requester, AccountID id) {
-    const auto present = requester.lock();
-    post(present.get(), id, passwordChangeMail(_accounts.get(id)));
+// The app takes the change as made, and so only a lost link can tell it otherwise. It promises this mail to the player
+// who has just changed the password.
+void AccountModule::settlePasswordChange(Client* requester, AccountID id, PasswordChange change) {
+    if (requester != nullptr && change == PasswordChange::Failed) {
+        requester->note("dropped: its password change could not be written");
+        _switchboard.hangUp(*requester);
+        return;
+    }
+    if (requester != nullptr) {
+        _switchboard.actFor(*requester);
+    }
+    if (change == PasswordChange::Changed) {
+        post(requester, id, passwordChangeMail(_accounts.get(id)));
+    }
 }
 
 void AccountModule::storePushToken(Client& client, const ModuleMessage& message) {

@@ -15,6 +15,7 @@ class ModuleMessage;
 class Switchboard;
 struct Frame;
 struct Mail;
+enum class PasswordChange;
 
 /// Answers the requests that are about players rather than games.
 class AccountModule {
@@ -37,7 +38,7 @@ private:
     void changePassword(Client& client, const ModuleMessage& message);
     void storePushToken(Client& client, const ModuleMessage& message);
     void sendMail(Client& client, const ModuleMessage& message);
-    void confirmPasswordChange(const std::weak_ptr<Client>& requester, AccountID id);
+    void settlePasswordChange(Client* requester, AccountID id, PasswordChange change);
 
     /// Writes the mail if the account may send one more.
     void post(Client* sender, AccountID id, const Mail& mail);

@@ -69,6 +69,24 @@ Client* Switchboard::clientIn(GameID game, AccountID account) const {
     return client != nullptr && client->isIn(game) ? client : nullptr;
 }
 
+void Switchboard::actFor(Client& client) {
+    _actedForThisTurn.insert_or_assign(&client.link(), client.weak_from_this());
+}
+
+// Many requests get no answer, such as a password change or a push token, and the app takes them as done. A lost link
+// is all that can tell it otherwise.
+void Switchboard::endTurn(bool isKept) {
+    for (const auto& [link, client] : std::exchange(_actedForThisTurn, {})) {
+        if (const auto present = client.lock(); present && !isKept) {
+            drop(present->link());
+        }
+    }
+}
+
+void Switchboard::hangUp(Client& client) {
+    drop(client.link());
+}
+
 void Switchboard::linkOpened(std::shared_ptr<Link> link) {
     Line& line = _lines[link.get()];
     line.client = std::make_shared<Client>(std::move(link), std::to_string(++_linkCount), _roster);
@@ -82,6 +100,9 @@ void Switchboard::linkReceived(Link& link, std::string_view text) {
         bool wasActedOn = false;
         for (const Frame& frame : readFrames(text, Link::MAXIMUM_FRAME_SIZE)) {
             wasActedOn = handle(line, frame) || wasActedOn;
+        }
+        if (wasActedOn) {
+            actFor(*line.client);
         }
         keepTime(line, wasActedOn);
     } catch (const std::exception& error) {
@@ -97,6 +118,7 @@ void Switchboard::linkClosed(Link& link) {
         _roster.leave(client.account(), client);
         _lines.erase(found);
     }
+    _actedForThisTurn.erase(&link);
 }
 
 bool Switchboard::handle(Line& line, const Frame& frame) {

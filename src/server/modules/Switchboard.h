@@ -8,6 +8,7 @@
 #include "server/wire/Frame.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace tessaro::server {
@@ -32,6 +33,17 @@ public:
 
     /// The same, but only if it has `game` open.
     [[nodiscard]] Client* clientIn(GameID game, AccountID account) const;
+
+    /// Marks the client as one that the current turn of the event loop acts for, whether it is answered or not. A slow
+    /// job that finishes in a later turn marks it again there.
+    void actFor(Client& client);
+
+    /// At the end of each turn of the event loop. Unless what the turn wrote to the database was kept, the links that
+    /// it acted for are closed, so that their apps log in again and see what was kept.
+    void endTurn(bool isKept);
+
+    /// Closes the client's link at once, for a request that failed with nothing to tell the app so.
+    void hangUp(Client& client);
 
     void linkOpened(std::shared_ptr<Link> link) override;
     void linkReceived(Link& link, std::string_view text) override;
@@ -66,6 +78,7 @@ private:
     Crowd _guests;
     Roster _roster;
     std::map<const Link*, Line> _lines;
+    std::map<const Link*, std::weak_ptr<Client>> _actedForThisTurn;
     std::map<std::string, FrameHandler, std::less<>> _frameHandlers;
     std::map<std::pair<std::string, std::string>, Route> _routes;
     std::int64_t _linkCount = 0;

@@ -194,8 +194,9 @@ private:
 };
 
 void Outbox::release(bool isKept) {
-    if (!isKept && !_held.empty()) {
-        logLine("closed the connections that a turn answered, since the database lost what the turn wrote");
+    // The links that the turn acted for without answering are closed too, though nothing of theirs is held here.
+    if (!isKept) {
+        logLine("closed the connections that a turn acted for, since the database lost what the turn wrote");
     }
     for (const auto& stream : std::exchange(_held, {})) {
         stream->endTurn(isKept);
