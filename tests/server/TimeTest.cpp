@@ -457,6 +457,26 @@ TEST_F(Time, APasswordChangeThatCannotBeWrittenHoldsUpNoLogin) {
     EXPECT_THAT(other->received, HasSubstr("<A>" + anna.userID + "</A><A>SUCCESS</A>"));
 }
 
+// A check that cannot read the account must still end, or every later login of the account from that address waits.
+TEST_F(Time, APasswordCheckThatCannotReadTheAccountHoldsUpNoLogin) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    const auto unread = connect();
+    server.links().linkReceived(*unread, support::HELLO_FRAME);
+    server.links().linkReceived(*unread, support::frameText("u14", {anna.userID, "secret"}));
+    outside.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+    try {
+        scheduler.advance(0s);
+    } catch (const std::exception&) {
+        // The event loop logs what a handler throws, and goes on.
+    }
+    outside.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
+    EXPECT_TRUE(unread->isClosed) << "its app would wait for an answer for ever";
+    EXPECT_THAT(unread->received, Not(HasSubstr("<A>" + anna.userID + "</A>")));
+
+    EXPECT_TRUE(logsIn(anna.userID, "secret"));
+}
+
 TEST_F(Time, AMoveWindsTheTurnClockUpAgain) {
     const auto anna = searchAs("anna");
     const auto bert = searchAs("bert");

@@ -1,5 +1,6 @@
 #include "server/accounts/AccountService.h"
 
+#include "server/base/Log.h"
 #include "server/base/Refusal.h"
 #include "server/base/Secrets.h"
 #include "server/base/Text.h"
@@ -103,34 +104,52 @@ Account AccountService::admit(const Application& application, const std::string&
 
 void AccountService::verify(AccountID id, const Requester& requester, const std::string& password,
                             std::function<void(const Verdict&)> done) {
+    using Outcome = LoginDelays::Outcome;
     _delays.admit(id, requester.address, requester.owner,
                   [this, id, address = requester.address, password,
                    done = std::move(done)](bool isSlowed, const LoginDelays::Settle& settle) {
-                      check(id, address, password, [settle, done, isSlowed](bool isRight) {
-                          settle(isRight);
-                          done({isRight, isSlowed});
+                      check(id, address, password, [settle, done, isSlowed](Outcome outcome) {
+                          settle(outcome);
+                          done({outcome == Outcome::Right, isSlowed, outcome != Outcome::Unknown});
                       });
                   });
 }
 
 void AccountService::check(AccountID id, const std::string& address, const std::string& password,
-                           std::function<void(bool)> done) {
+                           std::function<void(LoginDelays::Outcome)> done) {
+    using Outcome = LoginDelays::Outcome;
     if (const auto changes = _changes.find(id); changes != _changes.end()) {
         changes->second.checksAfter.push_back(
             [this, id, address, password, done = std::move(done)] { check(id, address, password, done); });
         return;
     }
-    const std::string passwordHash = _accounts.get(id).passwordHash;
+    const auto passwordHash = storedHash(id);
+    if (!passwordHash) {
+        done(Outcome::Unknown);
+        return;
+    }
     const auto isRight = std::make_shared<bool>(false);
     _hashes.submit(
-        address, [password, passwordHash, isRight] { *isRight = matchesHash(password, passwordHash); },
-        [this, id, address, password, passwordHash, isRight, done = std::move(done)] {
-            if (_accounts.get(id).passwordHash == passwordHash) {
-                done(*isRight);
+        address, [password, passwordHash = *passwordHash, isRight] { *isRight = matchesHash(password, passwordHash); },
+        [this, id, address, password, passwordHash = *passwordHash, isRight, done = std::move(done)] {
+            const auto currentHash = storedHash(id);
+            if (!currentHash) {
+                done(Outcome::Unknown);
+            } else if (*currentHash == passwordHash) {
+                done(*isRight ? Outcome::Right : Outcome::Wrong);
             } else {
                 check(id, address, password, done);
             }
         });
+}
+
+std::optional<std::string> AccountService::storedHash(AccountID id) const {
+    try {
+        return _accounts.get(id).passwordHash;
+    } catch (const std::exception& error) {
+        logLine(std::string("cannot check a password: ") + error.what());
+        return std::nullopt;
+    }
 }
 
 void AccountService::changePassword(AccountID id, const Requester& requester, const std::string& password,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace tessaro::server {
@@ -38,6 +39,9 @@ struct Verdict {
 
     /// Whether the check had to wait for failures before it.
     bool wasSlowed = false;
+
+    /// False if the password could not be held against the account's, as when the account could not be read.
+    bool wasChecked = true;
 };
 
 /// All that needs a password hashed. The hashing is done in the background, so every answer comes later.
@@ -70,7 +74,11 @@ private:
     /// The hash is empty if there was no memory for it.
     void hash(const std::string& address, const std::string& password,
               std::function<void(const std::string& hash)> done);
-    void check(AccountID id, const std::string& address, const std::string& password, std::function<void(bool)> done);
+    void check(AccountID id, const std::string& address, const std::string& password,
+               std::function<void(LoginDelays::Outcome)> done);
+
+    /// None if the account cannot be read. A check must end even then, or the account's next logins would wait for it.
+    [[nodiscard]] std::optional<std::string> storedHash(AccountID id) const;
 
     /// Once no change of the account is under way, runs the checks that waited for them.
     void endChange(AccountID id);

@@ -57,14 +57,16 @@ void LoginDelays::advance(const Key& key) {
     const Check check = std::move(line.waiting.front().check);
     takeOutWaiting(key, line);
     line.isChecking = true;
-    check(line.failures >= FREE_FAILURES, [this, key](bool isRight) { settle(key, isRight); });
+    check(line.failures >= FREE_FAILURES, [this, key](Outcome outcome) { settle(key, outcome); });
 }
 
-void LoginDelays::settle(const Key& key, bool isRight) {
+void LoginDelays::settle(const Key& key, Outcome outcome) {
     Line& line = _lines.at(key);
     line.isChecking = false;
-    line.failures = isRight ? 0 : line.failures + 1;
-    line.notBefore = _scheduler.now() + delayAfter(line.failures);
+    if (outcome != Outcome::Unknown) {
+        line.failures = outcome == Outcome::Right ? 0 : line.failures + 1;
+        line.notBefore = _scheduler.now() + delayAfter(line.failures);
+    }
     advance(key);
 }
 

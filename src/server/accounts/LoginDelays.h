@@ -25,8 +25,11 @@ public:
     /// The failures of an address are forgotten this long after the last, as long as it tries nothing in between.
     static constexpr Duration MEMORY = std::chrono::hours(1);
 
-    /// To be called once with whether the password was right.
-    using Settle = std::function<void(bool isRight)>;
+    /// A check that could not be made, as when the account could not be read, counts neither way.
+    enum class Outcome { Right, Wrong, Unknown };
+
+    /// To be called once with what the check found.
+    using Settle = std::function<void(Outcome outcome)>;
 
     /// Told whether it has waited for earlier failures.
     using Check = std::function<void(bool isSlowed, Settle settle)>;
@@ -58,7 +61,7 @@ private:
     [[nodiscard]] static Duration delayAfter(int failures);
 
     void advance(const Key& key);
-    void settle(const Key& key, bool isRight);
+    void settle(const Key& key, Outcome outcome);
     void takeOutWaiting(const Key& key, Line& line);
     void forgetOldFailures();
 

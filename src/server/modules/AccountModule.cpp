@@ -111,6 +111,12 @@ void AccountModule::logIn(Client& client, const Frame& frame) {
         return;
     }
     const auto answer = [this, id = account->id, userID](Client& applicant, const Verdict& verdict) {
+        // The app waits for an answer that could only be a guess. A lost link has it try again.
+        if (!verdict.wasChecked) {
+            applicant.note("dropped: its password could not be checked");
+            _switchboard.hangUp(applicant);
+            return;
+        }
         if (verdict.wasSlowed) {
             applicant.noteOnce("slowed the password checks of an account after repeated failures");
         }
