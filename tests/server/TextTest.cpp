@@ -28,8 +28,8 @@ TEST(Text, AMalformedSequenceIsDroppedWholeAndNothingAroundIt) {
     const struct {
         std::string_view before, after, trimmedBefore, trimmedAfter;
     } places[] = {
-        {"", "\xC3\xA9 ", "", "\xC3\xA9"},             // at the start, before a character of two bytes
-        {" A", "<b\u3000", "A", "<b"},                 // in the middle
+        {"", "\xC3\xA9 ", "", "\xC3\xA9"},           // at the start, before a character of two bytes
+        {" A", "<b\u3000", "A", "<b"},               // in the middle
         {"1\xE2\x82\xAC", "", "1\xE2\x82\xAC", ""},  // at the end
     };
     for (const auto sequence : sequences) {
@@ -49,7 +49,8 @@ TEST(Text, AMalformedSequenceIsDroppedWholeAndNothingAroundIt) {
 }
 
 TEST(Text, TheCharactersAtTheEdgesOfEachLengthAreKept) {
-    const std::string text = "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
+    const std::string text =
+        "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
     EXPECT_TRUE(isUtf8(text));
     EXPECT_EQ(withoutNonXmlCharacters(text), text);
     EXPECT_EQ(trimBlanks(" " + text + "\u3000"), text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace tessaro::server {
 
@@ -49,6 +51,23 @@ bool isBlank(char32_t character) {
 
 bool isAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
+}
+
+/// How many bytes at the start of `text` surely lie between the space and the end of ASCII. They are looked at eight
+/// at once, as nearly every text is all such bytes; the word that holds the first other byte is left to a closer look.
+std::size_t plainAsciiBytesAtStart(std::string_view text) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH_BITS = ONES * 0x80;
+    constexpr std::uint64_t SPACES = ONES * 0x20;
+    std::size_t count = 0;
+    for (std::uint64_t word = 0; count + sizeof word <= text.size(); count += sizeof word) {
+        std::memcpy(&word, text.data() + count, sizeof word);
+        // A byte below a space borrows its high bit, and one beyond ASCII has it already.
+        if (((word - SPACES) | word) & HIGH_BITS) {
+            break;
+        }
+    }
+    return count;
 }
 
 /// Drops malformed bytes too.
@@ -106,6 +125,21 @@ bool hasControlCharacter(std::string_view text) {
 bool isXmlCharacter(char32_t character) {
     return character == '\t' || character == '\n' || character == '\r' || (character >= 0x20 && character <= 0xD7FF) ||
            (character >= 0xE000 && character <= 0xFFFD) || (character >= 0x10000 && character <= 0x10FFFF);
+}
+
+bool isXmlText(std::string_view text) {
+    text.remove_prefix(plainAsciiBytesAtStart(text));
+    while (!text.empty()) {
+        if (isAscii(text.front())) {
+            if (!isXmlCharacter(static_cast<unsigned char>(text.front()))) {
+                return false;
+            }
+            text.remove_prefix(1);
+        } else if (const auto character = takeCharacter(text); !character || !isXmlCharacter(*character)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string withoutNonXmlCharacters(std::string_view text) {
