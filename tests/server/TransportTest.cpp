@@ -213,10 +213,8 @@ TEST(Socket, ACharacterThatXmlForbidsMakesTheFrameMalformedRawAsByItsReference) 
         client.connection().write(beat(client, text));
         EXPECT_EQ(client.take("BEAT").back(), echoed) << text;
     }
-    for (const std::string text : {"s3cret&#0;x", "ab&#01;cd", "&#x1F;", "&#xFFFE;", "&#4294967361;", "&#xD800;",
-                                   "a\x01"
-                                   "b",
-                                   "\xEF\xBF\xBE"}) {
+    for (const std::string text :
+         {"s3cret&#0;x", "ab&#01;cd", "&#x1F;", "&#xFFFE;", "&#4294967361;", "&#xD800;", "a\001b", "\xEF\xBF\xBE"}) {
         WireClient sender(server.port());
         sender.connection().write(beat(sender, text));
         EXPECT_THAT(sender.connection().readToEnd(), Not(HasSubstr("BEAT"))) << text;
