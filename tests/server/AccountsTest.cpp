@@ -47,7 +47,7 @@ TEST(Accounts, NamesAndAddressesAreUniqueAndWellFormed) {
         {"be|rt", "new@example.com", "secret", "100"},
         {"be\trt", "new@example.com", "secret", "100"},
         {"be\u0085rt", "new@example.com", "secret", "100"},
-        {"be\x01rt", "new@example.com", "secret", "100"},
+        {"be\x7Frt", "new@example.com", "secret", "100"},
         {" anna\u3000", "new@example.com", "secret", "101"},
         {"\u00A0 ", "new@example.com", "secret", "100"},
         {"", "new@example.com", "secret", "100"},

@@ -290,8 +290,8 @@ TEST(Play, ChatReachesBothPlayersUnharmedAndWaitsForAnAbsentOne) {
     EXPECT_EQ(anna.takeReply(CHAT)["/*/chat[@sender='msgPlayer'][@unread='false']"], awkward);
     EXPECT_EQ(table.bert->takeReply(CHAT)["/*/chat[@sender='msgOpponent'][@unread='true']"], awkward);
 
-    // Tabs and line breaks stay, and other control characters go.
-    say(anna, "\x01tab\tand\nbreak\x1B[2J\x7F\u0085\u009B.");
+    // Tabs and line breaks stay, and other control characters go. Those that XML forbids would cost the link.
+    say(anna, "\u0080tab\tand\nbreak\u009B[2J\x7F\u0085.");
     EXPECT_EQ(table.bert->takeReply(CHAT)["/*/chat"], "tab\tand\nbreak[2J.");
     anna.take(CHAT);
 

@@ -196,7 +196,7 @@ TEST(Socket, BadInputCostsItsSenderTheLinkAndNobodyElseAnything) {
     EXPECT_THAT(server.log(), HasSubstr("closed a link that sent a frame of more than 262144 bytes"));
 }
 
-TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
+TEST(Socket, ACharacterThatXmlForbidsMakesTheFrameMalformedRawAsByItsReference) {
     ServerProcess server;
     const auto beat = [](const WireClient& client, const std::string& text, const std::string& attributes = "") {
         return "<U" + attributes + "><M>u2</M><L><A>BEAT</A><A>" + client.clientID() + "</A><A/><A>" + text +
@@ -213,7 +213,8 @@ TEST(Socket, AReferenceToACharacterThatXmlForbidsMakesTheFrameMalformed) {
         client.connection().write(beat(client, text));
         EXPECT_EQ(client.take("BEAT").back(), echoed) << text;
     }
-    for (const std::string text : {"s3cret&#0;x", "ab&#01;cd", "&#x1F;", "&#xFFFE;", "&#4294967361;", "&#xD800;"}) {
+    for (const std::string text :
+         {"s3cret&#0;x", "ab&#01;cd", "&#x1F;", "&#xFFFE;", "&#4294967361;", "&#xD800;", "a\001b", "\xEF\xBF\xBE"}) {
         WireClient sender(server.port());
         sender.connection().write(beat(sender, text));
         EXPECT_THAT(sender.connection().readToEnd(), Not(HasSubstr("BEAT"))) << text;

@@ -2,11 +2,13 @@
 
 #include "platform/runtime/Text.h"
 
+#include <QStringDecoder>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -45,6 +47,51 @@ bool isAllowedInXml(std::uint32_t code) {
     const bool isBlank = code == 0x9 || code == 0xA || code == 0xD;
     return isBlank || (code >= 0x20 && code < 0xD800) || (code >= 0xE000 && code < 0xFFFE) ||
            (code >= 0x10000 && code < 0x110000);
+}
+
+bool isAllowedAscii(char byte) {
+    return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+bool isAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+/// How many bytes at the start of `text` surely lie between the space and the end of ASCII. They are looked at eight
+/// at once, as nearly every text is all such bytes; the word that holds the first other byte is left to a closer look.
+std::size_t plainAsciiBytesAtStart(std::string_view text) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH_BITS = ONES * 0x80;
+    constexpr std::uint64_t SPACES = ONES * 0x20;
+    std::size_t count = 0;
+    for (std::uint64_t word = 0; count + sizeof word <= text.size(); count += sizeof word) {
+        std::memcpy(&word, text.data() + count, sizeof word);
+        // A byte below a space borrows its high bit, and one beyond ASCII has it already.
+        if (((word - SPACES) | word) & HIGH_BITS) {
+            break;
+        }
+    }
+    return count;
+}
+
+/// The reader takes UTF-8 on trust and any character as it stands, and a zero byte ends the text for it. So the whole
+/// text is checked, sections, comments and instructions too, as XML allows none of those characters anywhere.
+bool holdsOnlyAllowedCharacters(std::string_view text) {
+    text.remove_prefix(plainAsciiBytesAtStart(text));
+    const auto firstOther = std::ranges::find_if_not(text, isAscii);
+    if (!std::all_of(text.begin(), firstOther, isAllowedAscii)) {
+        return false;
+    }
+    if (firstOther == text.end()) {
+        return true;
+    }
+    const std::string_view rest = text.substr(static_cast<std::size_t>(firstOther - text.begin()));
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(rest.data(), static_cast<qsizetype>(rest.size())));
+    // The decoder pairs every surrogate that it gives.
+    return !decoder.hasError() && std::ranges::all_of(decoded, [](QChar unit) {
+        return unit.isSurrogate() || isAllowedInXml(unit.unicode());
+    });
 }
 
 /// How many characters of `text` from `start` are digits of that base.
@@ -142,7 +189,8 @@ XmlElement::XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_n
 
 XmlElement XmlElement::parse(std::string_view text) {
     auto document = std::make_shared<pugi::xml_document>();
-    if (refersToForbiddenCharacter(text) || !load(*document, text) || !fitsDepth(*document, MAXIMUM_DEPTH)) {
+    if (!holdsOnlyAllowedCharacters(text) || refersToForbiddenCharacter(text) || !load(*document, text) ||
+        !fitsDepth(*document, MAXIMUM_DEPTH)) {
         return {};
     }
     const pugi::xml_node root = onlyElement(*document);
@@ -150,6 +198,9 @@ XmlElement XmlElement::parse(std::string_view text) {
 }
 
 std::string XmlElement::describeFault(std::string_view text) {
+    if (!holdsOnlyAllowedCharacters(text)) {
+        return "The text is not UTF-8, or holds a character that XML does not allow";
+    }
     pugi::xml_document document;
     if (const auto result = load(document, text); !result) {
         return std::string(result.description()) + " at offset " + std::to_string(result.offset);

@@ -21,8 +21,8 @@ public:
 
     XmlElement() = default;
 
-    /// The root element. Missing if the text is malformed, has a DTD or several roots, nests too deep, or names by a
-    /// reference a character that XML does not allow.
+    /// The root element. Missing if the text is malformed or not UTF-8, has a DTD or several roots, nests too deep, or
+    /// holds a character that XML does not allow, as itself or by a reference.
     [[nodiscard]] static XmlElement parse(std::string_view text);
 
     /// Why `parse` refuses the text, for the log.

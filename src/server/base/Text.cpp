@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace tessaro::server {
 
@@ -11,7 +13,9 @@ bool isContinuation(char byte) {
     return std::countl_one(static_cast<unsigned char>(byte)) == 1;
 }
 
-/// Takes the first character off `text`, which is not empty. None if it is malformed.
+/// Takes the first character off `text`, which is not empty. None if it is malformed: then it takes the malformed
+/// sequence whole, which is its first byte and as many of the continuation bytes after it as that byte announces, so
+/// that the character after it is left.
 std::optional<char32_t> takeCharacter(std::string_view& text) {
     constexpr char32_t LEAST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text.front());
@@ -20,19 +24,18 @@ std::optional<char32_t> takeCharacter(std::string_view& text) {
         text.remove_prefix(1);
         return lead;
     }
-    if (length == 1 || length >= std::size(LEAST_OF_LENGTH) || length > text.size()) {
+    if (length == 1 || length >= std::size(LEAST_OF_LENGTH)) {
+        text.remove_prefix(1);
         return std::nullopt;
     }
     char32_t character = lead & (0x7F >> length);
-    for (const char byte : text.substr(1, length - 1)) {
-        if (!isContinuation(byte)) {
-            return std::nullopt;
-        }
-        character = character << 6 | (byte & 0x3F);
+    std::size_t taken = 1;
+    for (; taken < length && taken < text.size() && isContinuation(text[taken]); ++taken) {
+        character = character << 6 | (text[taken] & 0x3F);
     }
-    text.remove_prefix(length);
+    text.remove_prefix(taken);
     const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < LEAST_OF_LENGTH[length] || character > 0x10FFFF || isSurrogate) {
+    if (taken < length || character < LEAST_OF_LENGTH[length] || character > 0x10FFFF || isSurrogate) {
         return std::nullopt;
     }
     return character;
@@ -48,6 +51,23 @@ bool isBlank(char32_t character) {
 
 bool isAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
+}
+
+/// How many bytes at the start of `text` surely lie between the space and the end of ASCII. They are looked at eight
+/// at once, as nearly every text is all such bytes; the word that holds the first other byte is left to a closer look.
+std::size_t plainAsciiBytesAtStart(std::string_view text) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGH_BITS = ONES * 0x80;
+    constexpr std::uint64_t SPACES = ONES * 0x20;
+    std::size_t count = 0;
+    for (std::uint64_t word = 0; count + sizeof word <= text.size(); count += sizeof word) {
+        std::memcpy(&word, text.data() + count, sizeof word);
+        // A byte below a space borrows its high bit, and one beyond ASCII has it already.
+        if (((word - SPACES) | word) & HIGH_BITS) {
+            break;
+        }
+    }
+    return count;
 }
 
 /// Drops malformed bytes too.
@@ -68,10 +88,7 @@ std::string keepCharacters(std::string_view text, Predicate isKept) {
             continue;
         }
         const std::string_view rest = text;
-        const auto character = takeCharacter(text);
-        if (!character) {
-            text.remove_prefix(1);
-        } else if (isKept(*character)) {
+        if (const auto character = takeCharacter(text); character && isKept(*character)) {
             kept += rest.substr(0, rest.size() - text.size());
         }
     }
@@ -110,6 +127,21 @@ bool isXmlCharacter(char32_t character) {
            (character >= 0xE000 && character <= 0xFFFD) || (character >= 0x10000 && character <= 0x10FFFF);
 }
 
+bool isXmlText(std::string_view text) {
+    text.remove_prefix(plainAsciiBytesAtStart(text));
+    while (!text.empty()) {
+        if (isAscii(text.front())) {
+            if (!isXmlCharacter(static_cast<unsigned char>(text.front()))) {
+                return false;
+            }
+            text.remove_prefix(1);
+        } else if (const auto character = takeCharacter(text); !character || !isXmlCharacter(*character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string withoutNonXmlCharacters(std::string_view text) {
     return keepCharacters(text, isXmlCharacter);
 }
@@ -126,9 +158,6 @@ std::string_view trimBlanks(std::string_view text) {
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t at = text.size() - rest.size();
         const auto character = takeCharacter(rest);
-        if (!character) {
-            rest.remove_prefix(1);
-        }
         if (!character || !isBlank(*character)) {
             start = std::min(start, at);
             end = text.size() - rest.size();

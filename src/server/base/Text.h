@@ -25,6 +25,9 @@ template <class Integer>
 /// Whether XML can carry the character at all, as itself or as a reference.
 [[nodiscard]] bool isXmlCharacter(char32_t character);
 
+/// Whether `text` is UTF-8 and holds only characters that XML can carry as themselves.
+[[nodiscard]] bool isXmlText(std::string_view text);
+
 /// UTF-8 `text` without the characters that XML cannot carry.
 [[nodiscard]] std::string withoutNonXmlCharacters(std::string_view text);
 

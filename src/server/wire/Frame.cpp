@@ -115,7 +115,8 @@ const std::string& Frame::argument(std::size_t index) const {
 
 std::vector<Frame> readFrames(std::string_view text, std::size_t sizeLimit) {
     pugi::xml_document document;
-    if (refersToNonXmlCharacter(text) ||
+    // The reader takes any character that stands for itself, and a zero byte ends its text early.
+    if (!isXmlText(text) || refersToNonXmlCharacter(text) ||
         !document.load_buffer(text.data(), text.size(), PARSING, pugi::encoding_utf8)) {
         throw BadInput("a frame is not XML");
     }

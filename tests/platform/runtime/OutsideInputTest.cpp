@@ -1,6 +1,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/XmlElement.h"
+#include "support/common/XmlCharacterCases.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,23 @@ TEST(XmlElement, ACharacterThatXmlForbidsMakesAReferenceMalformed) {
         EXPECT_FALSE(XmlElement::parse(text)) << text;
         EXPECT_THAT(XmlElement::describeFault(text), testing::HasSubstr("does not allow")) << text;
     }
+}
+
+TEST(XmlElement, ACharacterThatXmlForbidsMakesTheTextMalformedRawAsByItsReference) {
+    const auto frameHolding = [](std::string_view content) {
+        return "<U><M>u1</M><L><A>" + std::string(content) + "</A></L></U>";
+    };
+    for (const auto& [content, read] : support::XML_CHARACTER_CASES) {
+        const std::string frame = frameHolding(content);
+        if (read) {
+            EXPECT_EQ(XmlElement::parse(frame).child("L").child("A").text(), *read) << testing::PrintToString(frame);
+        } else {
+            EXPECT_FALSE(XmlElement::parse(frame)) << testing::PrintToString(frame);
+            EXPECT_THAT(XmlElement::describeFault(frame), testing::HasSubstr("does not allow"))
+                << testing::PrintToString(frame);
+        }
+    }
+    EXPECT_TRUE(XmlElement::parse(frameHolding("a\rb")));
 }
 
 }  // namespace
