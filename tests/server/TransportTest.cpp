@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -228,21 +230,23 @@ TEST(Socket, ACharacterThatXmlForbidsMakesTheFrameMalformedRawAsByItsReference) 
 }
 
 // The answers of a turn leave once the database has kept what the turn wrote, or not at all.
+struct Echo final : LinkListener {
+    void linkOpened(std::shared_ptr<Link> link) override { links.push_back(std::move(link)); }
+    void linkReceived(Link& link, std::string_view text) override {
+        link.send("re:" + std::string(text));
+        hasAnswered = true;
+    }
+    void linkClosed(Link& /*link*/) override {}
+    std::vector<std::shared_ptr<Link>> links;
+    bool hasAnswered = false;
+};
+
+struct NoWeb final : HttpHandler {
+    void handle(HttpRequest /*request*/, Responder respond) override { respond({}); }
+    std::size_t bodyLimit(std::string_view /*method*/, std::string_view /*path*/) const override { return 0; }
+};
+
 TEST(Socket, WhatATurnWritesLeavesOnlyOnceItsWritesAreKept) {
-    struct Echo final : LinkListener {
-        void linkOpened(std::shared_ptr<Link> link) override { links.push_back(std::move(link)); }
-        void linkReceived(Link& link, std::string_view text) override {
-            link.send("re:" + std::string(text));
-            hasAnswered = true;
-        }
-        void linkClosed(Link& /*link*/) override {}
-        std::vector<std::shared_ptr<Link>> links;
-        bool hasAnswered = false;
-    };
-    struct NoWeb final : HttpHandler {
-        void handle(HttpRequest /*request*/, Responder respond) override { respond({}); }
-        std::size_t bodyLimit(std::string_view /*method*/, std::string_view /*path*/) const override { return 0; }
-    };
     Echo echo;
     NoWeb web;
     const OutputBudget output(std::size_t{1} << 20);
@@ -286,6 +290,48 @@ TEST(Socket, WhatATurnWritesLeavesOnlyOnceItsWritesAreKept) {
     EXPECT_EQ(kept, "re:one");
     EXPECT_FALSE(leftEarly) << "an answer left before its turn's writes were kept";
     EXPECT_EQ(lost, "") << "the connection is closed without the answer";
+}
+
+// A turn whose writes the database can neither keep nor undo stops the server. What the jobs under way work on goes
+// with it, so they end first.
+TEST(Socket, ATurnThatCannotEndStopsTheLoopWithoutItsAnswers) {
+    Echo echo;
+    NoWeb web;
+    const OutputBudget output(std::size_t{1} << 20);
+    std::atomic<bool> hasJobEnded = false;
+    auto loop = EventLoop::create(NetLimits{});
+    const auto keepWrites = [&] {
+        if (!echo.hasAnswered) {
+            return true;
+        }
+        loop->inBackground(
+            [&hasJobEnded] {
+                constexpr auto JOB_LENGTH = std::chrono::milliseconds(100);
+                std::this_thread::sleep_for(JOB_LENGTH);
+                hasJobEnded = true;
+            },
+            [] {});
+        throw std::runtime_error("cannot keep the turn");
+    };
+    const std::string address = loop->listen("127.0.0.1", 0, {echo, web, output, keepWrites});
+    const auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+
+    std::string answer = "unread";
+    std::jthread player([&] {
+        try {
+            RawConnection connection(port);
+            connection.write("one"s + '\0');
+            answer = connection.readToEnd();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    });
+    EXPECT_THROW(loop->runUntilSignalled(), std::runtime_error);
+    EXPECT_TRUE(hasJobEnded);
+    echo.links.clear();
+    loop.reset();
+    player.join();
+    EXPECT_EQ(answer, "");
 }
 
 TEST(Socket, AReaderThatNeverReadsIsCutOff) {

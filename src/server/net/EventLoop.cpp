@@ -525,8 +525,17 @@ public:
             _parallel.join();
             asio::post(_context.get_executor(), Task([this] { _context.stop(); }));
         });
-        while (!_context.stopped()) {
-            runTurn();
+        try {
+            while (!_context.stopped()) {
+                runTurn();
+            }
+        } catch (...) {
+            // The turn's connections close without its answers while the loop that their sockets need still stands.
+            // What the jobs work on goes with the server as the throw unwinds it, so they end first.
+            _outbox.release(false);
+            _worker.join();
+            _parallel.join();
+            throw;
         }
     }
 

@@ -33,7 +33,9 @@ public:
     /// Serves sockets and HTTP on one port, and returns "ADDRESS:PORT". Throws if the port cannot be had.
     virtual std::string listen(const std::string& address, std::uint16_t port, const Audience& audience) = 0;
 
-    /// Returns after SIGTERM or SIGINT, once the background jobs under way have ended.
+    /// Returns after SIGTERM or SIGINT, once the background jobs under way have ended. What the end of a turn throws,
+    /// as when the database can neither keep nor undo the turn's writes, is passed on once they have ended too, and
+    /// the turn's answers never leave.
     virtual void runUntilSignalled() = 0;
 };
 
