@@ -473,11 +473,7 @@ TEST_F(Time, APasswordCheckThatCannotReadTheAccountHoldsUpNoLogin) {
     server.links().linkReceived(*unread, support::HELLO_FRAME);
     server.links().linkReceived(*unread, support::frameText("u14", {anna.userID, "secret"}));
     outside.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
-    try {
-        scheduler.advance(0s);
-    } catch (const std::exception&) {
-        // The event loop logs what a handler throws, and goes on.
-    }
+    EXPECT_NO_THROW(scheduler.advance(0s));
     outside.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
     EXPECT_TRUE(unread->isClosed) << "its app would wait for an answer for ever";
     EXPECT_THAT(unread->received, Not(HasSubstr("<A>" + anna.userID + "</A>")));
