@@ -440,21 +440,29 @@ TEST_F(Time, TheLinksThatALostTurnActedForAreClosed) {
     EXPECT_EQ(rowsOf("chat"), 0);
 }
 
-// A write that throws leaves the password as it was, so its requester is told as if the turn had been lost.
+// A write that throws leaves the password as it was, so its requester is told as if the turn had been lost. The logins
+// that waited for the change, and those that come after it, are answered.
 TEST_F(Time, APasswordChangeThatCannotBeWrittenHoldsUpNoLogin) {
     const App anna = logIn(support::Transport::Socket, "anna");
     Database(folder.path() / "tessaro.db", scheduler)
         .runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto logInAgain = [&] {
+        auto link = connect();
+        server.links().linkReceived(*link, support::HELLO_FRAME);
+        server.links().linkReceived(*link, support::frameText("u14", {anna.userID, "secret"}));
+        return link;
+    };
     anna.send(support::frameText("u71", {"UserManager-Static", "changePassword", "changeTo|forgotten"}));
+    const auto during = logInAgain();
     EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
     EXPECT_TRUE(anna.isClosed());
 
-    const auto other = connect();
-    server.links().linkReceived(*other, support::HELLO_FRAME);
-    server.links().linkReceived(*other, support::frameText("u14", {anna.userID, "secret"}));
+    const auto after = logInAgain();
     scheduler.advance(1s);
-    EXPECT_THAT(other->received, HasSubstr("<A>" + anna.userID + "</A><A>SUCCESS</A>"));
+    for (const auto& link : {during, after}) {
+        EXPECT_THAT(link->received, HasSubstr("<A>" + anna.userID + "</A><A>SUCCESS</A>"));
+    }
 }
 
 // A check that cannot read the account must still end, or every later login of the account from that address waits.
@@ -465,11 +473,7 @@ TEST_F(Time, APasswordCheckThatCannotReadTheAccountHoldsUpNoLogin) {
     server.links().linkReceived(*unread, support::HELLO_FRAME);
     server.links().linkReceived(*unread, support::frameText("u14", {anna.userID, "secret"}));
     outside.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
-    try {
-        scheduler.advance(0s);
-    } catch (const std::exception&) {
-        // The event loop logs what a handler throws, and goes on.
-    }
+    EXPECT_NO_THROW(scheduler.advance(0s));
     outside.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
     EXPECT_TRUE(unread->isClosed) << "its app would wait for an answer for ever";
     EXPECT_THAT(unread->received, Not(HasSubstr("<A>" + anna.userID + "</A>")));
