@@ -27,13 +27,14 @@ TEST(Text, AMalformedSequenceIsDroppedWholeAndNothingAroundIt) {
     };
     const struct {
         std::string_view before, after, trimmedBefore, trimmedAfter;
+        std::size_t charactersBefore;
     } places[] = {
-        {"", "\xC3\xA9 ", "", "\xC3\xA9"},           // at the start, before a character of two bytes
-        {" A", "<b\u3000", "A", "<b"},               // in the middle
-        {"1\xE2\x82\xAC", "", "1\xE2\x82\xAC", ""},  // at the end
+        {"", "\xC3\xA9 ", "", "\xC3\xA9", 0},           // at the start, before a character of two bytes
+        {" A", "<b\u3000", "A", "<b", 2},               // in the middle
+        {"1\xE2\x82\xAC", "", "1\xE2\x82\xAC", "", 2},  // at the end
     };
     for (const auto sequence : sequences) {
-        for (const auto& [before, after, trimmedBefore, trimmedAfter] : places) {
+        for (const auto& [before, after, trimmedBefore, trimmedAfter, charactersBefore] : places) {
             const ExactText copy(std::string(before).append(sequence).append(after));
             const std::string_view text = copy.view();
             const std::string kept = std::string(before).append(after);
@@ -42,6 +43,11 @@ TEST(Text, AMalformedSequenceIsDroppedWholeAndNothingAroundIt) {
             EXPECT_EQ(withoutControlCharacters(text), kept) << testing::PrintToString(text);
             EXPECT_EQ(trimBlanks(text), trimmed) << testing::PrintToString(text);
             EXPECT_FALSE(isUtf8(text)) << testing::PrintToString(text);
+            EXPECT_FALSE(isXmlText(text)) << testing::PrintToString(text);
+            // A cut counts the sequence as one character.
+            EXPECT_EQ(firstCharacters(text, charactersBefore), before) << testing::PrintToString(text);
+            EXPECT_EQ(firstCharacters(text, charactersBefore + 1), std::string(before).append(sequence))
+                << testing::PrintToString(text);
             // Mail headers take malformed text for a control character.
             EXPECT_TRUE(hasControlCharacter(text)) << testing::PrintToString(text);
         }
@@ -53,6 +59,7 @@ TEST(Text, TheCharactersAtTheEdgesOfEachLengthAreKept) {
         "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
     EXPECT_TRUE(isUtf8(text));
     EXPECT_EQ(withoutNonXmlCharacters(text), text);
+    EXPECT_EQ(firstCharacters(text, 3), "\x7F\xC2\x80\xDF\xBF");
     EXPECT_EQ(trimBlanks(" " + text + "\u3000"), text);
 }
 

@@ -167,12 +167,11 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (!isContinuation(text[index]) && count-- == 0) {
-            return text.substr(0, index);
-        }
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) {
+        takeCharacter(rest);
     }
-    return text;
+    return text.substr(0, text.size() - rest.size());
 }
 
 }  // namespace tessaro::server

@@ -41,7 +41,7 @@ inline constexpr char32_t BLANKS[] = {0x20,   0xA0,   0x1680, 0x2000, 0x2001, 0x
 /// UTF-8 `text` without the `BLANKS` at either end.
 [[nodiscard]] std::string_view trimBlanks(std::string_view text);
 
-/// The start of UTF-8 `text`, up to `count` characters.
+/// The start of `text`, up to `count` characters, where a malformed sequence counts as one.
 [[nodiscard]] std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 }  // namespace tessaro::server
