@@ -77,17 +77,19 @@ std::size_t plainAsciiBytesAtStart(std::string_view text) {
 /// The reader takes UTF-8 on trust and any character as it stands, and a zero byte ends the text for it. So the whole
 /// text is checked, sections, comments and instructions too, as XML allows none of those characters anywhere.
 bool holdsOnlyAllowedCharacters(std::string_view text) {
-    text.remove_prefix(plainAsciiBytesAtStart(text));
-    const auto firstOther = std::ranges::find_if_not(text, isAscii);
-    if (!std::all_of(text.begin(), firstOther, isAllowedAscii)) {
-        return false;
+    // A tab or a line break only pauses the quick look.
+    for (text.remove_prefix(plainAsciiBytesAtStart(text)); !text.empty() && isAscii(text.front());
+         text.remove_prefix(plainAsciiBytesAtStart(text))) {
+        if (!isAllowedAscii(text.front())) {
+            return false;
+        }
+        text.remove_prefix(1);
     }
-    if (firstOther == text.end()) {
+    if (text.empty()) {
         return true;
     }
-    const std::string_view rest = text.substr(static_cast<std::size_t>(firstOther - text.begin()));
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(QByteArrayView(rest.data(), static_cast<qsizetype>(rest.size())));
+    const QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     // The decoder pairs every surrogate that it gives.
     return !decoder.hasError() && std::ranges::all_of(decoded, [](QChar unit) {
         return unit.isSurrogate() || isAllowedInXml(unit.unicode());

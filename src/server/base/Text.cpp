@@ -128,8 +128,9 @@ bool isXmlCharacter(char32_t character) {
 }
 
 bool isXmlText(std::string_view text) {
-    text.remove_prefix(plainAsciiBytesAtStart(text));
-    while (!text.empty()) {
+    // Whatever the quick look stops at, it goes on after it.
+    for (text.remove_prefix(plainAsciiBytesAtStart(text)); !text.empty();
+         text.remove_prefix(plainAsciiBytesAtStart(text))) {
         if (isAscii(text.front())) {
             if (!isXmlCharacter(static_cast<unsigned char>(text.front()))) {
                 return false;

@@ -47,6 +47,10 @@ inline constexpr XmlCharacterCase XML_CHARACTER_CASES[] = {
     {"<B c='\x01'/>", std::nullopt},
     {"<B c='&#1;'/>", std::nullopt},
     {"<?p \xEF\xBF\xBE?>", std::nullopt},
+    // Found after the text that a quick look over plain ASCII stops at
+    {"a\tb plain text of some length\001", std::nullopt},
+    {"caf\xC3\xA9 plain text of some length\xEF\xBF\xBF", std::nullopt},
+    {"a\nb plain text of some length\xC3", std::nullopt},
     // Not UTF-8
     {"\xFF", std::nullopt},
     {"\xC0\x80", std::nullopt},
