@@ -23,6 +23,16 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The notes that a connection of its own sees, in the order in which they were written.
+std::vector<std::string> notesIn(Database& reader) {
+    std::vector<std::string> texts;
+    Query rows = reader.query("SELECT text FROM notes ORDER BY rowid");
+    while (rows.next()) {
+        texts.push_back(rows.text());
+    }
+    return texts;
+}
+
 /// While it lives, the connections opened refuse each statement that ends a transaction and that it is told of, once,
 /// as a failing disk might.
 class RefusedEnds {
@@ -133,14 +143,7 @@ TEST_F(StoreTest, TheLogKeepsItsLengthWhileCommitsOutrunItsCopyAndIsCutBackAtMos
 TEST_F(StoreTest, GatheredCommitsAreKeptTogetherAndWhatAStepUndoesStaysUndone) {
     database.runScript("CREATE TABLE notes (text TEXT) STRICT");
     Database reader{folder.path() / "test.db", scheduler};
-    const auto notes = [&reader] {
-        std::vector<std::string> texts;
-        Query rows = reader.query("SELECT text FROM notes ORDER BY rowid");
-        while (rows.next()) {
-            texts.push_back(rows.text());
-        }
-        return texts;
-    };
+    const auto notes = [&reader] { return notesIn(reader); };
     database.gatherCommits();
     {
         Transaction kept(database);
@@ -197,14 +200,7 @@ TEST(Store, ATurnIsKeptOnlyByACommitOfItsOwn) {
     Database database{folder.path() / "test.db", scheduler};
     database.runScript("CREATE TABLE notes (text TEXT) STRICT");
     Database reader{folder.path() / "test.db", scheduler};
-    const auto notes = [&reader] {
-        std::vector<std::string> texts;
-        Query rows = reader.query("SELECT text FROM notes ORDER BY rowid");
-        while (rows.next()) {
-            texts.push_back(rows.text());
-        }
-        return texts;
-    };
+    const auto notes = [&reader] { return notesIn(reader); };
     database.gatherCommits();
 
     ends.refuse({"COMMIT", "ROLLBACK"});
