@@ -77,7 +77,8 @@ std::size_t plainAsciiBytesAtStart(std::string_view text) {
 /// The reader takes UTF-8 on trust and any character as it stands, and a zero byte ends the text for it. So the whole
 /// text is checked, sections, comments and instructions too, as XML allows none of those characters anywhere.
 bool holdsOnlyAllowedCharacters(std::string_view text) {
-    // A tab or a line break only pauses the quick look.
+    // One tab or line break early in a long text would otherwise leave all the rest to the slow path. The first other
+    // character hands the rest to the decoder.
     for (text.remove_prefix(plainAsciiBytesAtStart(text)); !text.empty() && isAscii(text.front());
          text.remove_prefix(plainAsciiBytesAtStart(text))) {
         if (!isAllowedAscii(text.front())) {

@@ -128,7 +128,7 @@ bool isXmlCharacter(char32_t character) {
 }
 
 bool isXmlText(std::string_view text) {
-    // Whatever the quick look stops at, it goes on after it.
+    // One tab, line break or accented letter early in a long text would otherwise leave all the rest to the slow path.
     for (text.remove_prefix(plainAsciiBytesAtStart(text)); !text.empty();
          text.remove_prefix(plainAsciiBytesAtStart(text))) {
         if (isAscii(text.front())) {
