@@ -2,6 +2,8 @@
 #include "server/Server.h"
 #include "server/wire/AccountWire.h"
 #include "support/common/TemporaryFolder.h"
+#include "support/server/RecordingLink.h"
+#include "support/server/SteppedScheduler.h"
 #include "support/server/WireClient.h"
 
 #include <gmock/gmock.h>
@@ -17,48 +19,13 @@ namespace tessaro::server {
 namespace {
 
 using namespace std::chrono_literals;
+using support::RecordingLink;
+using support::SteppedScheduler;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-/// Time that passes only when the test says so, for what would take the real program minutes or days.
-class SteppedScheduler final : public Scheduler {
-public:
-    WallTime now() const override { return _now; }
-
-    Timer after(Duration delay, Task task) override {
-        Timer timer = std::make_shared<char>();
-        _due.emplace(_now + delay, [handle = std::weak_ptr(timer), task = std::move(task)] {
-            if (!handle.expired()) {
-                task();
-            }
-        });
-        return timer;
-    }
-
-    void inBackground(Task work, Task done) override {
-        work();
-        _due.emplace(_now, std::move(done));
-    }
-
-    void inParallel(Task work, Task done) override { inBackground(std::move(work), std::move(done)); }
-
-    void advance(Duration time) {
-        const WallTime end = _now + time;
-        while (!_due.empty() && _due.begin()->first <= end) {
-            const auto next = _due.extract(_due.begin());
-            _now = std::max(_now, next.key());
-            next.mapped()();
-        }
-        _now = end;
-    }
-
-private:
-    WallTime _now{20'000 * 24h};
-    std::multimap<WallTime, Task> _due;
-};
 
 /// While it lives, no file of the process may grow past the given length, as on a full disk.
 class FullDisk {
@@ -79,18 +46,6 @@ public:
 private:
     rlimit _limit{};
     void (*_signal)(int);
-};
-
-struct RecordingLink final : Link {
-    void send(std::string_view frame) override { received += frame; }
-    void close() override { isClosed = true; }
-    const std::string& sessionID() const override { return name; }
-    const std::string& peerAddress() const override { return address; }
-
-    std::string name;
-    std::string address = "192.0.2.1";
-    std::string received;
-    bool isClosed = false;
 };
 
 struct Time : testing::Test {
