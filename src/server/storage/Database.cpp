@@ -4,8 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace tessaro::server {
@@ -32,10 +37,47 @@ int checkpoint(sqlite3* connection) {
     return pagesCopied;
 }
 
+/// What the system says against opening `path` to read and write, or making it in its folder, with what it is about.
+/// Empty if nothing. It only looks: closing a file that it had opened would let go of the locks that another connection
+/// holds on it.
+std::string reasonNotWritable(const std::filesystem::path& path) {
+    const auto reason = [](const std::filesystem::path& about, int error) {
+        return about.string() + ": " + std::generic_category().message(error);
+    };
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            return reason(path, errno);
+        }
+        const auto folder = path.parent_path();
+        return access(folder.c_str(), W_OK | X_OK) != 0 ? reason(folder, errno) : "";
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return reason(path, EISDIR);
+    }
+    return access(path.c_str(), R_OK | W_OK) != 0 ? reason(path, errno) : "";
+}
+
+/// SQLite says that it could not open or write a file, but not which of the database's files it was, nor why, so an
+/// operator could not tell a folder that cannot be written from a damaged file. The system can tell.
+std::string failure(const std::filesystem::path& file, std::string_view message, int result) {
+    constexpr int FILE_FAILURES[] = {SQLITE_PERM, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN};
+    constexpr int PRIMARY_CODE = 0xFF;
+    std::string text = file.string() + ": " + std::string(message);
+    if (file.empty() || std::ranges::find(FILE_FAILURES, result & PRIMARY_CODE) == std::end(FILE_FAILURES)) {
+        return text;
+    }
+    for (const char* const suffix : {"", "-wal", "-shm"}) {
+        if (const std::string reason = reasonNotWritable(file.string() + suffix); !reason.empty()) {
+            return text.append(" (").append(reason).append(")");
+        }
+    }
+    return text;
+}
+
 void check(sqlite3* connection, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-        throw std::runtime_error(std::string(sqlite3_db_filename(connection, "main")) + ": " +
-                                 sqlite3_errmsg(connection));
+        throw std::runtime_error(failure(sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection), result));
     }
 }
 
@@ -114,11 +156,12 @@ void Database::reconnect() {
 
 Database::Connection Database::connect(const std::filesystem::path& file) {
     constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const auto path = std::filesystem::absolute(file);
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &handle, FLAGS, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, FLAGS, nullptr);
     Connection connection(handle, sqlite3_close);
     if (result != SQLITE_OK) {
-        throw std::runtime_error(file.string() + ": " + sqlite3_errstr(result));
+        throw std::runtime_error(failure(path, sqlite3_errstr(result), result));
     }
     check(handle, sqlite3_exec(handle, settings().c_str(), nullptr, nullptr, nullptr));
     return connection;
