@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/resource.h>
 #include <utility>
 
@@ -732,6 +733,36 @@ TEST(Checkpoints, KeepTheLogShort) {
         scheduler.advance(0s);
     }
     EXPECT_LT(file_size(folder.path() / "test.db-wal"), 12U << 20);
+}
+
+// The login's answer drops the link, either within the handling of the batch that brought it or in a later turn.
+TEST_F(Time, ALoginThatCannotReadItsAccountEndsItsLinkAndTheRestOfItsBatch) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    const auto hideAccounts = [&] { outside.runScript("ALTER TABLE accounts RENAME COLUMN id TO hidden_id"); };
+    const auto showAccounts = [&] { outside.runScript("ALTER TABLE accounts RENAME COLUMN hidden_id TO id"); };
+    const std::string login = support::frameText("u14", {anna.userID, "secret"});
+    for (const auto transport : {support::Transport::Socket, support::Transport::Http}) {
+        const std::string over = transport == support::Transport::Socket ? "socket" : "http";
+        const App atOnce = open(transport);
+        hideAccounts();
+        std::string batch = login;
+        batch += support::frameText("u71", {"userModule", "createAccountFromFacebook", "emailAddress|",
+                                            "userName|after_" + over, "password|after_" + over});
+        atOnce.send(batch);
+        showAccounts();
+        scheduler.advance(0s);
+        EXPECT_TRUE(atOnce.isClosed()) << over;
+        EXPECT_FALSE(logsIn("after_" + over, "after_" + over)) << over << ": the frame after the login was acted on";
+
+        const App later = open(transport);
+        later.send(login);
+        hideAccounts();
+        scheduler.advance(0s);
+        showAccounts();
+        EXPECT_TRUE(later.isClosed()) << over;
+        EXPECT_TRUE(logsIn(anna.userID, "secret")) << over;
+    }
 }
 
 }  // namespace

@@ -94,19 +94,29 @@ void Switchboard::linkOpened(std::shared_ptr<Link> link) {
     keepTime(line, false);
 }
 
+// A handler may drop the link before it returns, and its line with it. So the client is held here, and the line is
+// looked for afresh after each frame: once it has gone, the rest of the batch is not acted on.
 void Switchboard::linkReceived(Link& link, std::string_view text) {
-    Line& line = _lines.at(&link);
+    const std::shared_ptr<Client> client = _lines.at(&link).client;
     try {
         bool wasActedOn = false;
         for (const Frame& frame : readFrames(text, Link::MAXIMUM_FRAME_SIZE)) {
-            wasActedOn = handle(line, frame) || wasActedOn;
+            const auto line = _lines.find(&link);
+            if (line == _lines.end()) {
+                return;
+            }
+            wasActedOn = handle(line->second, frame) || wasActedOn;
+        }
+        const auto line = _lines.find(&link);
+        if (line == _lines.end()) {
+            return;
         }
         if (wasActedOn) {
-            actFor(*line.client);
+            actFor(*client);
         }
-        keepTime(line, wasActedOn);
+        keepTime(line->second, wasActedOn);
     } catch (const std::exception& error) {
-        line.client->note(std::string("dropped: ") + error.what());
+        client->note(std::string("dropped: ") + error.what());
         drop(link);
     }
 }
