@@ -1,5 +1,6 @@
 #include "server/Options.h"
 #include "server/Server.h"
+#include "server/base/Secrets.h"
 #include "server/wire/AccountWire.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/WireClient.h"
@@ -10,6 +11,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -763,6 +767,36 @@ TEST_F(Time, ALoginThatCannotReadItsAccountEndsItsLinkAndTheRestOfItsBatch) {
         EXPECT_TRUE(later.isClosed()) << over;
         EXPECT_TRUE(logsIn(anna.userID, "secret")) << over;
     }
+}
+
+// Telling of a failed change may throw; the account's logins must not wait for the change all the same.
+TEST(PasswordChanges, OneThatFailsHoldsUpNoLoginThoughTellingOfItThrows) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    AccountStore accounts(database);
+    AccountService service(accounts, scheduler, 0);
+    Account anna{.kind = Account::Kind::Email,
+                 .userID = "anna",
+                 .name = "anna",
+                 .address = "anna@example.com",
+                 .passwordHash = hashPassword("secret")};
+    accounts.add(anna);
+    database.runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto owner = std::make_shared<int>(0);
+    const Requester requester{"192.0.2.1", owner};
+
+    service.changePassword(anna.id, requester, "forgotten", [](PasswordChange change) {
+        if (change == PasswordChange::Failed) {
+            throw std::runtime_error("cannot tell of the failure");
+        }
+    });
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    std::optional<bool> isRight;
+    service.verify(anna.id, requester, "secret", [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
+    scheduler.advance(1s);
+    EXPECT_EQ(isRight, std::optional(true)) << "the login waits for the change";
 }
 
 }  // namespace
