@@ -1,5 +1,7 @@
 #include "server/Options.h"
 #include "server/Server.h"
+#include "server/base/Log.h"
+#include "server/base/LogThrottle.h"
 #include "server/base/Secrets.h"
 #include "server/wire/AccountWire.h"
 #include "support/common/TemporaryFolder.h"
@@ -797,6 +799,24 @@ TEST(PasswordChanges, OneThatFailsHoldsUpNoLoginThoughTellingOfItThrows) {
     service.verify(anna.id, requester, "secret", [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
     scheduler.advance(1s);
     EXPECT_EQ(isRight, std::optional(true)) << "the login waits for the change";
+}
+
+// A flood of peers that get themselves dropped must not hide that the store fails.
+TEST_F(Time, TheServersOwnFaultIsWrittenThroughAFloodOfDroppedLinks) {
+    testing::internal::CaptureStderr();
+    for (int count = 0; count < 3 * LogThrottle::LINES_PER_SECOND; ++count) {
+        server.links().linkReceived(*connect(), "junk");
+    }
+    const auto asking = connect();
+    server.links().linkReceived(*asking, support::HELLO_FRAME);
+    Database(folder.path() / "tessaro.db", scheduler).runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+    server.links().linkReceived(*asking,
+                                support::frameText("u71", {"UserManager-Static", "checkIfUserCanLogin", "userID|x"}));
+    logLeftOutLines();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(asking->isClosed);
+    EXPECT_THAT(log, HasSubstr("no such table: accounts\n"));
+    EXPECT_THAT(log, HasSubstr("dropped: a frame is not XML"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "server/modules/Switchboard.h"
 
 #include "server/Options.h"
+#include "server/base/Log.h"
+#include "server/base/Refusal.h"
 
 namespace tessaro::server {
 
@@ -38,6 +40,12 @@ bool echo(Client& client, const Frame& frame) {
     }
     client.send(Hrx::RECEIVE_MESSAGE, arguments);
     return true;
+}
+
+/// Input that no working app sends, or a request turned down, as against a fault of the server, such as a store that
+/// cannot be read.
+bool isCausedByPeer(const std::exception& error) {
+    return dynamic_cast<const BadInput*>(&error) != nullptr || dynamic_cast<const Refusal*>(&error) != nullptr;
 }
 
 /// The app reports its ping after each heartbeat. It needs no answer, and is not worth a line in the log.
@@ -116,7 +124,13 @@ void Switchboard::linkReceived(Link& link, std::string_view text) {
         }
         keepTime(line->second, wasActedOn);
     } catch (const std::exception& error) {
-        client->note(std::string("dropped: ") + error.what());
+        // The server's own faults are written apart from what peers bring on themselves, so that no flood of the one
+        // hides the other.
+        if (isCausedByPeer(error)) {
+            client->note(std::string("dropped: ") + error.what());
+        } else {
+            logLine("client " + client->id() + ": dropped, as the server failed its request: " + error.what());
+        }
         drop(link);
     }
 }
