@@ -1,5 +1,8 @@
 #include "server/Options.h"
 #include "server/Server.h"
+#include "server/base/Log.h"
+#include "server/base/LogThrottle.h"
+#include "server/base/Secrets.h"
 #include "server/wire/AccountWire.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/WireClient.h"
@@ -10,6 +13,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <utility>
 
@@ -732,6 +739,84 @@ TEST(Checkpoints, KeepTheLogShort) {
         scheduler.advance(0s);
     }
     EXPECT_LT(file_size(folder.path() / "test.db-wal"), 12U << 20);
+}
+
+// The login's answer drops the link, either within the handling of the batch that brought it or in a later turn.
+TEST_F(Time, ALoginThatCannotReadItsAccountEndsItsLinkAndTheRestOfItsBatch) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    const auto hideAccounts = [&] { outside.runScript("ALTER TABLE accounts RENAME COLUMN id TO hidden_id"); };
+    const auto showAccounts = [&] { outside.runScript("ALTER TABLE accounts RENAME COLUMN hidden_id TO id"); };
+    const std::string login = support::frameText("u14", {anna.userID, "secret"});
+    for (const auto transport : {support::Transport::Socket, support::Transport::Http}) {
+        const std::string over = transport == support::Transport::Socket ? "socket" : "http";
+        const App atOnce = open(transport);
+        hideAccounts();
+        std::string batch = login;
+        batch += support::frameText("u71", {"userModule", "createAccountFromFacebook", "emailAddress|",
+                                            "userName|after_" + over, "password|after_" + over});
+        atOnce.send(batch);
+        showAccounts();
+        scheduler.advance(0s);
+        EXPECT_TRUE(atOnce.isClosed()) << over;
+        EXPECT_FALSE(logsIn("after_" + over, "after_" + over)) << over << ": the frame after the login was acted on";
+
+        const App later = open(transport);
+        later.send(login);
+        hideAccounts();
+        scheduler.advance(0s);
+        showAccounts();
+        EXPECT_TRUE(later.isClosed()) << over;
+        EXPECT_TRUE(logsIn(anna.userID, "secret")) << over;
+    }
+}
+
+// Telling of a failed change may throw; the account's logins must not wait for the change all the same.
+TEST(PasswordChanges, OneThatFailsHoldsUpNoLoginThoughTellingOfItThrows) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    AccountStore accounts(database);
+    AccountService service(accounts, scheduler, 0);
+    Account anna{.kind = Account::Kind::Email,
+                 .userID = "anna",
+                 .name = "anna",
+                 .address = "anna@example.com",
+                 .passwordHash = hashPassword("secret")};
+    accounts.add(anna);
+    database.runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto owner = std::make_shared<int>(0);
+    const Requester requester{"192.0.2.1", owner};
+
+    service.changePassword(anna.id, requester, "forgotten", [](PasswordChange change) {
+        if (change == PasswordChange::Failed) {
+            throw std::runtime_error("cannot tell of the failure");
+        }
+    });
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    std::optional<bool> isRight;
+    service.verify(anna.id, requester, "secret", [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
+    scheduler.advance(1s);
+    EXPECT_EQ(isRight, std::optional(true)) << "the login waits for the change";
+}
+
+// A flood of peers that get themselves dropped must not hide that the store fails.
+TEST_F(Time, TheServersOwnFaultIsWrittenThroughAFloodOfDroppedLinks) {
+    testing::internal::CaptureStderr();
+    for (int count = 0; count < 3 * LogThrottle::LINES_PER_SECOND; ++count) {
+        server.links().linkReceived(*connect(), "junk");
+    }
+    const auto asking = connect();
+    server.links().linkReceived(*asking, support::HELLO_FRAME);
+    Database(folder.path() / "tessaro.db", scheduler).runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+    server.links().linkReceived(*asking,
+                                support::frameText("u71", {"UserManager-Static", "checkIfUserCanLogin", "userID|x"}));
+    logLeftOutLines();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(asking->isClosed);
+    EXPECT_THAT(log, HasSubstr("no such table: accounts\n"));
+    EXPECT_THAT(log, HasSubstr("dropped: a frame is not XML"));
 }
 
 }  // namespace

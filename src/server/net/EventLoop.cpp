@@ -572,9 +572,11 @@ private:
         asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
     NetLimits _limits;
-    Outbox _outbox;
     std::function<bool()> _keepWrites;
     asio::io_context _context{1};
+
+    /// The streams that it still holds close their sockets as it goes, and so it goes before the context.
+    Outbox _outbox;
     asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
 
     /// One thread, which keeps the jobs in order.
