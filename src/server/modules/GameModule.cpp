@@ -22,6 +22,7 @@ constexpr Duration FIRST_CLOCK_RETRY = 1s;
 constexpr Duration LONGEST_CLOCK_RETRY = 5s;
 
 Duration clockRetryAfter(int checks) {
+    // Enough to pass the longest, and far from overflowing.
     constexpr int ENOUGH_DOUBLINGS = 3;
     return std::min(FIRST_CLOCK_RETRY * (1 << std::clamp(checks - 1, 0, ENOUGH_DOUBLINGS)), LONGEST_CLOCK_RETRY);
 }
