@@ -819,5 +819,135 @@ TEST_F(Time, TheServersOwnFaultIsWrittenThroughAFloodOfDroppedLinks) {
     EXPECT_THAT(log, HasSubstr("dropped: a frame is not XML"));
 }
 
+// A change and the notice that tells of it are kept together or not at all, and a mail that cannot be written takes the
+// links of its turn with it, so that an inviter learns that the invitation is not on its way.
+TEST_F(Time, ATurnWhoseMailCannotBeWrittenIsLost) {
+    using support::Transport;
+    server.gatherCommits();
+    const std::string changerID = logIn(Transport::Socket, "changer").userID;
+    const std::string inviterID = logIn(Transport::Http, "inviter").userID;
+    const auto logInAgain = [&](Transport transport, const std::string& userID) {
+        App app = open(transport);
+        app.userID = userID;
+        app.send(support::frameText("u14", {userID, "secret"}));
+        scheduler.advance(0s);
+        EXPECT_TRUE(server.commitGathered());
+        return app;
+    };
+    // The invitation is longer than the notice, so that a cap between the two lets only the notice be written.
+    const auto changeAndInvite = [&](const App& changer, const App& inviter) {
+        changer.send(support::frameText("u71", {"UserManager-Static", "changePassword", "changeTo|changed"}));
+        ASSERT_TRUE(server.commitGathered()) << "the hash is written in a later turn";
+        inviter.send(support::frameText("u71", {"UserManager-Static", "sendEmail", "to|carl@example.com", "from|x",
+                                                "subject|Play!", "message|" + std::string(8'000, 'x')}));
+        scheduler.advance(0s);
+    };
+    const auto mails = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "mail")) {
+            names.push_back(entry.path().extension().string());
+        }
+        return names;
+    };
+
+    const App changer = logInAgain(Transport::Socket, changerID);
+    const App inviter = logInAgain(Transport::Http, inviterID);
+    {
+        const FullDisk full(4'000);
+        changeAndInvite(changer, inviter);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(server.commitGathered());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("acted for: a mail of the turn could not be written"));
+    EXPECT_TRUE(changer.isClosed());
+    EXPECT_TRUE(inviter.isClosed());
+    EXPECT_TRUE(logsIn(changerID, "secret"));
+    EXPECT_FALSE(logsIn(changerID, "changed"));
+    EXPECT_THAT(mails(), IsEmpty()) << "the notice's draft goes with its turn";
+
+    const App changerAgain = logInAgain(Transport::Socket, changerID);
+    const App inviterAgain = logInAgain(Transport::Http, inviterID);
+    changeAndInvite(changerAgain, inviterAgain);
+    EXPECT_TRUE(server.commitGathered());
+    EXPECT_THAT(mails(), ElementsAre(".eml", ".eml"));
+    EXPECT_TRUE(logsIn(changerID, "changed"));
+    EXPECT_FALSE(changerAgain.isClosed());
+    EXPECT_FALSE(inviterAgain.isClosed());
+}
+
+// An operator can tell a full disk from a damaged file by the line.
+TEST_F(Time, TheLineOfALostTurnSaysWhyTheDatabaseLostIt) {
+    server.gatherCommits();
+    const App anna = logIn(support::Transport::Socket, "anna");
+    testing::internal::CaptureStderr();
+    loseTurn([&] {
+        anna.send(support::frameText("u71", {"userModule", "assignPushDeviceTokenToUser", "devicePushToken|lost",
+                                             "isHDVersion|false", "platform|ios"}));
+        scheduler.advance(0s);
+    });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("lost a turn, and closed the connections that it acted for: disk I/O error"));
+}
+
+// A turn's end that a full disk loses is skipped as soon as the disk has room again, and only once.
+TEST_F(Time, ASkipThatALostTurnTookIsMadeSoonAfterAndOnce) {
+    server.gatherCommits();
+    const auto anna = searchAs("anna");
+    const auto bert = searchAs("bert");
+    ASSERT_TRUE(server.commitGathered());
+    const auto skips = [](const RecordingLink& link) {
+        int count = 0;
+        for (auto at = link.received.find(R"(type="skip")"); at != std::string::npos;
+             at = link.received.find(R"(type="skip")", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Each player asks for something, so that neither link falls silent.
+    const auto wait = [&](Duration time) {
+        scheduler.advance(time);
+        for (const auto& link : {anna, bert}) {
+            send(*link, "u71", {"userModule", "getRegisteredGames"});
+        }
+        ASSERT_TRUE(server.commitGathered());
+    };
+
+    wait(59s);
+    loseTurn([&] { scheduler.advance(1s); });
+    // What the lost turn sent never left.
+    anna->received.clear();
+    bert->received.clear();
+    for (int step = 0; step < 4; ++step) {
+        scheduler.advance(500ms);
+        ASSERT_TRUE(server.commitGathered());
+    }
+    EXPECT_EQ(skips(*anna), 1);
+    EXPECT_EQ(skips(*bert), 1);
+    wait(30s);
+    wait(28s);
+    EXPECT_EQ(skips(*anna), 1) << "the next turn has its full length";
+    EXPECT_EQ(skips(*bert), 1);
+}
+
+// Were the clock to run on from the lost move, the turn would end late, and the server's clock would not match the
+// store.
+TEST_F(Time, AMoveThatALostTurnTookLeavesTheClockAsTheStoreHasIt) {
+    server.gatherCommits();
+    const auto anna = searchAs("anna");
+    const auto bert = searchAs("bert");
+    ASSERT_TRUE(server.commitGathered());
+    scheduler.advance(30s);
+    loseTurn([&] { send(*bert, "u70", {"game_1", "MSG_TURN", "type|pass", "data|<move type='pass'/>"}); });
+    anna->received.clear();
+    scheduler.advance(29s);
+    send(*anna, "u71", {"userModule", "getRegisteredGames"});
+    ASSERT_TRUE(server.commitGathered());
+    EXPECT_THAT(anna->received, Not(HasSubstr("skip")));
+    scheduler.advance(1s);
+    ASSERT_TRUE(server.commitGathered());
+    EXPECT_THAT(anna->received, HasSubstr(R"(type="skip" playerID="2" userName="bert")"));
+}
+
 }  // namespace
 }  // namespace tessaro::server

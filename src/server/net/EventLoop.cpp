@@ -195,9 +195,6 @@ private:
 
 void Outbox::release(bool isKept) {
     // The links that the turn acted for without answering are closed too, though nothing of theirs is held here.
-    if (!isKept) {
-        logLine("closed the connections that a turn acted for, since the database lost what the turn wrote");
-    }
     for (const auto& stream : std::exchange(_held, {})) {
         stream->endTurn(isKept);
     }

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -83,6 +85,17 @@ void check(sqlite3* connection, int result) {
 
 void check(sqlite3_stmt* statement, int result) {
     check(sqlite3_db_handle(statement), result);
+}
+
+/// Why a transaction was lost, when the database undid it without saying why.
+constexpr std::string_view UNDONE = "the database undid the transaction";
+
+/// What SQLite last reported as failed on the connection. The statement whose failure made the database undo a
+/// transaction has most likely said why; if nothing has, `otherwise`.
+std::string failureOf(sqlite3* connection, std::string_view otherwise) {
+    const int code = sqlite3_errcode(connection);
+    const bool hasFailed = code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE;
+    return hasFailed ? sqlite3_errmsg(connection) : std::string(otherwise);
 }
 
 }  // namespace
@@ -224,10 +237,25 @@ bool Database::commitGathered() {
     if (!std::exchange(_hasGathered, false)) {
         return true;
     }
-    bool isKept = !std::exchange(_hasLostGathered, false) && sqlite3_get_autocommit(_connection.get()) == 0;
-    if (isKept) {
-        isKept = sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_get_autocommit(_connection.get()) != 0) {
+        loseGathered(failureOf(_connection.get(), UNDONE));
     }
+    if (!_hasLostGathered && sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        loseGathered(failureOf(_connection.get(), "the commit failed"));
+    }
+    const bool isKept = !std::exchange(_hasLostGathered, false);
+    endGathered();
+    return isKept;
+}
+
+void Database::rollBackGathered() {
+    _hasLostGathered = false;
+    if (std::exchange(_hasGathered, false)) {
+        endGathered();
+    }
+}
+
+void Database::endGathered() {
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -235,7 +263,6 @@ bool Database::commitGathered() {
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         reconnect();
     }
-    return isKept;
 }
 
 void Database::joinGathered() {
@@ -244,14 +271,24 @@ void Database::joinGathered() {
     }
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         // A transaction that this turn has not begun holds what no commit has kept.
-        _hasLostGathered = _hasLostGathered || !_hasGathered;
+        if (!_hasGathered) {
+            loseGathered("a transaction that the turn did not begin was left open");
+        }
         _hasGathered = true;
         return;
     }
     // A transaction that has gone without a commit was undone by the database.
-    _hasLostGathered = _hasLostGathered || _hasGathered;
+    if (_hasGathered) {
+        loseGathered(failureOf(_connection.get(), UNDONE));
+    }
     _hasGathered = true;
     check(_connection.get(), sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+}
+
+void Database::loseGathered(std::string reason) {
+    if (!std::exchange(_hasLostGathered, true)) {
+        _lossReason = std::move(reason);
+    }
 }
 
 sqlite3_stmt* Database::prepare(std::string_view sql) {
