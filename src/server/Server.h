@@ -35,9 +35,10 @@ public:
         _mail.holdFiles();
     }
 
-    /// False if the database lost what the turn wrote. The HTTP sessions that the turn sent frames to then end, since
-    /// those frames wait for a poll that could come in a later turn, and so do the links of every request that the turn
-    /// acted for, answered or not.
+    /// False if the database lost what the turn wrote, or if the turn's mail could not be written and what it wrote was
+    /// undone. The HTTP sessions that the turn sent frames to then end, since those frames wait for a poll that could
+    /// come in a later turn, and so do the links of every request that the turn acted for, answered or not. The clocks
+    /// that the turn checked or set are checked again soon against what was kept.
     [[nodiscard]] bool commitGathered();
 
 private:

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <system_error>
 
 namespace tessaro::server {
 namespace {
@@ -70,6 +72,30 @@ TEST(Program, StopsCleanlyOnEitherSignalWithLinksOpen) {
 
         server.restart();
         EXPECT_EQ(WireClient(server.port()).logIn("1", "1"), "SUCCESS") << "work under way is finished first";
+    }
+}
+
+TEST(Program, AStartOnAFolderThatCannotBeWrittenNamesWhatAndWhy) {
+    const TemporaryFolder folder;
+    const std::filesystem::path& root = folder.path();
+    writeFile(root / "plain", "");
+    create_directories(root / "database/tessaro.db");
+    create_directories(root / "log/tessaro.db-wal");
+    // Root may write where the permissions say no, so each of these is out of reach for another reason.
+    const struct {
+        std::filesystem::path dataFolder, named;
+        int reason;
+    } cases[] = {
+        {root / "plain/data", root / "plain/data", ENOTDIR},
+        {root / "database", root / "database/tessaro.db", EISDIR},
+        {root / "log", root / "log/tessaro.db-wal", EISDIR},
+    };
+    for (const auto& [dataFolder, named, reason] : cases) {
+        const Ending ending = run(folder, "--port 0 --data-dir '" + dataFolder.string() + "'");
+        EXPECT_EQ(ending.status, 1) << ending.output;
+        EXPECT_THAT(ending.output, HasSubstr(named.string()));
+        EXPECT_THAT(ending.output, HasSubstr(std::generic_category().message(reason)));
+        EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1) << ending.output;
     }
 }
 

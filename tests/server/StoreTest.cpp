@@ -318,5 +318,34 @@ TEST_F(StoreTest, StoredCardTextsReadAsTheyAlwaysHave) {
     }
 }
 
+TEST_F(StoreTest, ALostGatheredTransactionIsToldWithTheReasonThatTheDatabaseGave) {
+    database.runScript(R"(
+        CREATE TABLE parents (id INTEGER PRIMARY KEY);
+        CREATE TABLE children (parent INTEGER REFERENCES parents DEFERRABLE INITIALLY DEFERRED);
+        CREATE TABLE vetoed (id INTEGER);
+        CREATE TRIGGER veto BEFORE INSERT ON vetoed BEGIN SELECT RAISE(ROLLBACK, 'vetoed by a trigger'); END;
+    )");
+    database.gatherCommits();
+    const struct {
+        const char* loss;
+        const char* reason;
+    } cases[] = {
+        {"INSERT INTO children VALUES (7)", "FOREIGN KEY constraint failed"},
+        {"INSERT INTO vetoed VALUES (1)", "vetoed by a trigger"},
+        {"ROLLBACK", "the database undid the transaction"},
+    };
+    for (const auto& [loss, reason] : cases) {
+        database.run("INSERT INTO parents DEFAULT VALUES");
+        try {
+            database.run(loss);
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+        database.run("INSERT INTO parents DEFAULT VALUES");
+        EXPECT_FALSE(database.commitGathered()) << loss;
+        EXPECT_EQ(database.lossReason(), reason) << loss;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro::server

@@ -1,5 +1,8 @@
 #include "server/Options.h"
 #include "server/Server.h"
+#include "server/base/Log.h"
+#include "server/base/LogThrottle.h"
+#include "server/base/Secrets.h"
 #include "server/wire/AccountWire.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/RecordingLink.h"
@@ -12,6 +15,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <utility>
 
@@ -687,6 +694,214 @@ TEST(Checkpoints, KeepTheLogShort) {
         scheduler.advance(0s);
     }
     EXPECT_LT(file_size(folder.path() / "test.db-wal"), 12U << 20);
+}
+
+// The login's answer drops the link, either within the handling of the batch that brought it or in a later turn.
+TEST_F(Time, ALoginThatCannotReadItsAccountEndsItsLinkAndTheRestOfItsBatch) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    const auto hideAccounts = [&] { outside.runScript("ALTER TABLE accounts RENAME COLUMN id TO hidden_id"); };
+    const auto showAccounts = [&] { outside.runScript("ALTER TABLE accounts RENAME COLUMN hidden_id TO id"); };
+    const std::string login = support::frameText("u14", {anna.userID, "secret"});
+    for (const auto transport : {support::Transport::Socket, support::Transport::Http}) {
+        const std::string over = transport == support::Transport::Socket ? "socket" : "http";
+        const App atOnce = open(transport);
+        hideAccounts();
+        std::string batch = login;
+        batch += support::frameText("u71", {"userModule", "createAccountFromFacebook", "emailAddress|",
+                                            "userName|after_" + over, "password|after_" + over});
+        atOnce.send(batch);
+        showAccounts();
+        scheduler.advance(0s);
+        EXPECT_TRUE(atOnce.isClosed()) << over;
+        EXPECT_FALSE(logsIn("after_" + over, "after_" + over)) << over << ": the frame after the login was acted on";
+
+        const App later = open(transport);
+        later.send(login);
+        hideAccounts();
+        scheduler.advance(0s);
+        showAccounts();
+        EXPECT_TRUE(later.isClosed()) << over;
+        EXPECT_TRUE(logsIn(anna.userID, "secret")) << over;
+    }
+}
+
+// Telling of a failed change may throw; the account's logins must not wait for the change all the same.
+TEST(PasswordChanges, OneThatFailsHoldsUpNoLoginThoughTellingOfItThrows) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    AccountStore accounts(database);
+    AccountService service(accounts, scheduler, 0);
+    Account anna{.kind = Account::Kind::Email,
+                 .userID = "anna",
+                 .name = "anna",
+                 .address = "anna@example.com",
+                 .passwordHash = hashPassword("secret")};
+    accounts.add(anna);
+    database.runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto owner = std::make_shared<int>(0);
+    const Requester requester{"192.0.2.1", owner};
+
+    service.changePassword(anna.id, requester, "forgotten", [](PasswordChange change) {
+        if (change == PasswordChange::Failed) {
+            throw std::runtime_error("cannot tell of the failure");
+        }
+    });
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    std::optional<bool> isRight;
+    service.verify(anna.id, requester, "secret", [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
+    scheduler.advance(1s);
+    EXPECT_EQ(isRight, std::optional(true)) << "the login waits for the change";
+}
+
+// A flood of peers that get themselves dropped must not hide that the store fails.
+TEST_F(Time, TheServersOwnFaultIsWrittenThroughAFloodOfDroppedLinks) {
+    testing::internal::CaptureStderr();
+    for (int count = 0; count < 3 * LogThrottle::LINES_PER_SECOND; ++count) {
+        server.links().linkReceived(*connect(), "junk");
+    }
+    const auto asking = connect();
+    server.links().linkReceived(*asking, support::HELLO_FRAME);
+    Database(folder.path() / "tessaro.db", scheduler).runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+    server.links().linkReceived(*asking,
+                                support::frameText("u71", {"UserManager-Static", "checkIfUserCanLogin", "userID|x"}));
+    logLeftOutLines();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(asking->isClosed);
+    EXPECT_THAT(log, HasSubstr("no such table: accounts\n"));
+    EXPECT_THAT(log, HasSubstr("dropped: a frame is not XML"));
+}
+
+// A change and the notice that tells of it are kept together or not at all, and a mail that cannot be written takes the
+// links of its turn with it, so that an inviter learns that the invitation is not on its way.
+TEST_F(Time, ATurnWhoseMailCannotBeWrittenIsLost) {
+    using support::Transport;
+    server.gatherCommits();
+    const std::string changerID = logIn(Transport::Socket, "changer").userID;
+    const std::string inviterID = logIn(Transport::Http, "inviter").userID;
+    const auto logInAgain = [&](Transport transport, const std::string& userID) {
+        App app = open(transport);
+        app.userID = userID;
+        app.send(support::frameText("u14", {userID, "secret"}));
+        scheduler.advance(0s);
+        EXPECT_TRUE(server.commitGathered());
+        return app;
+    };
+    // The invitation is longer than the notice, so that a cap between the two lets only the notice be written.
+    const auto changeAndInvite = [&](const App& changer, const App& inviter) {
+        changer.send(support::frameText("u71", {"UserManager-Static", "changePassword", "changeTo|changed"}));
+        ASSERT_TRUE(server.commitGathered()) << "the hash is written in a later turn";
+        inviter.send(support::frameText("u71", {"UserManager-Static", "sendEmail", "to|carl@example.com", "from|x",
+                                                "subject|Play!", "message|" + std::string(8'000, 'x')}));
+        scheduler.advance(0s);
+    };
+    const auto mails = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "mail")) {
+            names.push_back(entry.path().extension().string());
+        }
+        return names;
+    };
+
+    const App changer = logInAgain(Transport::Socket, changerID);
+    const App inviter = logInAgain(Transport::Http, inviterID);
+    {
+        const FullDisk full(4'000);
+        changeAndInvite(changer, inviter);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(server.commitGathered());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("acted for: a mail of the turn could not be written"));
+    EXPECT_TRUE(changer.isClosed());
+    EXPECT_TRUE(inviter.isClosed());
+    EXPECT_TRUE(logsIn(changerID, "secret"));
+    EXPECT_FALSE(logsIn(changerID, "changed"));
+    EXPECT_THAT(mails(), IsEmpty()) << "the notice's draft goes with its turn";
+
+    const App changerAgain = logInAgain(Transport::Socket, changerID);
+    const App inviterAgain = logInAgain(Transport::Http, inviterID);
+    changeAndInvite(changerAgain, inviterAgain);
+    EXPECT_TRUE(server.commitGathered());
+    EXPECT_THAT(mails(), ElementsAre(".eml", ".eml"));
+    EXPECT_TRUE(logsIn(changerID, "changed"));
+    EXPECT_FALSE(changerAgain.isClosed());
+    EXPECT_FALSE(inviterAgain.isClosed());
+}
+
+// An operator can tell a full disk from a damaged file by the line.
+TEST_F(Time, TheLineOfALostTurnSaysWhyTheDatabaseLostIt) {
+    server.gatherCommits();
+    const App anna = logIn(support::Transport::Socket, "anna");
+    testing::internal::CaptureStderr();
+    loseTurn([&] {
+        anna.send(support::frameText("u71", {"userModule", "assignPushDeviceTokenToUser", "devicePushToken|lost",
+                                             "isHDVersion|false", "platform|ios"}));
+        scheduler.advance(0s);
+    });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("lost a turn, and closed the connections that it acted for: disk I/O error"));
+}
+
+// A turn's end that a full disk loses is skipped as soon as the disk has room again, and only once.
+TEST_F(Time, ASkipThatALostTurnTookIsMadeSoonAfterAndOnce) {
+    server.gatherCommits();
+    const auto anna = searchAs("anna");
+    const auto bert = searchAs("bert");
+    ASSERT_TRUE(server.commitGathered());
+    const auto skips = [](const RecordingLink& link) {
+        int count = 0;
+        for (auto at = link.received.find(R"(type="skip")"); at != std::string::npos;
+             at = link.received.find(R"(type="skip")", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Each player asks for something, so that neither link falls silent.
+    const auto wait = [&](Duration time) {
+        scheduler.advance(time);
+        for (const auto& link : {anna, bert}) {
+            send(*link, "u71", {"userModule", "getRegisteredGames"});
+        }
+        ASSERT_TRUE(server.commitGathered());
+    };
+
+    wait(59s);
+    loseTurn([&] { scheduler.advance(1s); });
+    // What the lost turn sent never left.
+    anna->received.clear();
+    bert->received.clear();
+    for (int step = 0; step < 4; ++step) {
+        scheduler.advance(500ms);
+        ASSERT_TRUE(server.commitGathered());
+    }
+    EXPECT_EQ(skips(*anna), 1);
+    EXPECT_EQ(skips(*bert), 1);
+    wait(30s);
+    wait(28s);
+    EXPECT_EQ(skips(*anna), 1) << "the next turn has its full length";
+    EXPECT_EQ(skips(*bert), 1);
+}
+
+// Were the clock to run on from the lost move, the turn would end late, and the server's clock would not match the
+// store.
+TEST_F(Time, AMoveThatALostTurnTookLeavesTheClockAsTheStoreHasIt) {
+    server.gatherCommits();
+    const auto anna = searchAs("anna");
+    const auto bert = searchAs("bert");
+    ASSERT_TRUE(server.commitGathered());
+    scheduler.advance(30s);
+    loseTurn([&] { send(*bert, "u70", {"game_1", "MSG_TURN", "type|pass", "data|<move type='pass'/>"}); });
+    anna->received.clear();
+    scheduler.advance(29s);
+    send(*anna, "u71", {"userModule", "getRegisteredGames"});
+    ASSERT_TRUE(server.commitGathered());
+    EXPECT_THAT(anna->received, Not(HasSubstr("skip")));
+    scheduler.advance(1s);
+    ASSERT_TRUE(server.commitGathered());
+    EXPECT_THAT(anna->received, HasSubstr(R"(type="skip" playerID="2" userName="bert")"));
 }
 
 }  // namespace

@@ -358,5 +358,28 @@ TEST(Socket, TheHeartbeatComesBackAndUnknownRequestsAreOnlyLogged) {
     EXPECT_EQ(server.log(), "tessaro-server: client 1: ignored u11\n");
 }
 
+// Nothing should write once the loop has stopped, but what is held then must close while the sockets' context stands.
+TEST(Socket, AnAnswerStillHeldAsTheLoopGoesClosesItsConnectionFirst) {
+    Echo echo;
+    NoWeb web;
+    const OutputBudget output(std::size_t{1} << 20);
+    const auto stopOnceAnswered = [&echo] {
+        if (std::exchange(echo.hasAnswered, false)) {
+            std::raise(SIGINT);
+        }
+        return true;
+    };
+    auto loop = EventLoop::create(NetLimits{});
+    const std::string address = loop->listen("127.0.0.1", 0, {echo, web, output, stopOnceAnswered});
+    RawConnection connection(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+    connection.write("one"s + '\0');
+    loop->runUntilSignalled();
+    ASSERT_EQ(echo.links.size(), 1U);
+    echo.links.front()->send("late");
+    echo.links.clear();
+    loop.reset();
+    EXPECT_THAT(connection.readToEnd(), Not(HasSubstr("late")));
+}
+
 }  // namespace
 }  // namespace tessaro::server

@@ -6,6 +6,7 @@
 #include "server/base/Text.h"
 #include "server/storage/AccountStore.h"
 
+#include <exception>
 #include <utility>
 
 namespace tessaro::server {
@@ -158,17 +159,21 @@ void AccountService::changePassword(AccountID id, const Requester& requester, co
     ++_changes[id].underWay;
     hash(requester.address, password, [this, id, isAllowed, done = std::move(done)](const std::string& passwordHash) {
         const bool isChanged = isAllowed && !passwordHash.empty();
+        std::exception_ptr failure;
         try {
             if (isChanged) {
                 _accounts.setPasswordHash(id, passwordHash);
             }
             requireHash(passwordHash);
         } catch (...) {
-            done(PasswordChange::Failed);
-            endChange(id);
-            throw;
+            failure = std::current_exception();
         }
+        // Whoever is told may throw, and the account's logins must not go on waiting for the change then.
         endChange(id);
+        if (failure) {
+            done(PasswordChange::Failed);
+            std::rethrow_exception(failure);
+        }
         done(isChanged ? PasswordChange::Changed : PasswordChange::Unchanged);
     });
 }

@@ -3,7 +3,6 @@
 #include "server/base/LogThrottle.h"
 #include "server/base/Text.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -28,8 +27,8 @@ SharedLog& sharedLog() {
 
 void write(std::string_view text) {
     constexpr std::size_t MAXIMUM_LENGTH = 300;
-    std::string line(firstCharacters(text, MAXIMUM_LENGTH));
-    std::ranges::replace_if(line, isControlByte, '?');
+    // Cut before the escapes are written, so that the cut splits neither a character nor an escape.
+    const std::string line = withVisibleEscapes(firstCharacters(text, MAXIMUM_LENGTH));
     std::fprintf(stderr, "tessaro-server: %s\n", line.c_str());
 }
 

@@ -7,7 +7,8 @@
 
 namespace tessaro::server {
 
-/// Writes one line to standard error. It is cut short and rid of control characters, so it may quote outside input.
+/// Writes one line to standard error. It is cut short, and whatever in it could steer a terminal or is not UTF-8 stands
+/// as an escape, so it may quote outside input.
 /// Each place that logs, `where`, writes at most `LogThrottle::LINES_PER_SECOND` lines a second, and past that its
 /// lines are only counted, so that no peer can fill the disk. It may be called on any thread.
 void logLine(std::string_view text, std::source_location where = std::source_location::current());

@@ -45,6 +45,20 @@ bool isControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
 
+/// Besides the controls, those that reorder the text after them, or break its line, where a terminal shows them.
+bool isSteering(char32_t character) {
+    return isControl(character) || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069) || character == 0x2028 || character == 0x2029;
+}
+
+void appendEscape(std::string& text, std::string_view prefix, char32_t code, int digits) {
+    constexpr std::string_view HEXADECIMAL = "0123456789ABCDEF";
+    text += prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        text += HEXADECIMAL[(code >> shift) & 0xF];
+    }
+}
+
 bool isBlank(char32_t character) {
     return std::ranges::find(BLANKS, character) != std::end(BLANKS);
 }
@@ -108,11 +122,6 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-bool isControlByte(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    return value < 0x80 && isControl(value);
-}
-
 bool hasControlCharacter(std::string_view text) {
     while (!text.empty()) {
         if (isControl(takeCharacter(text).value_or(0))) {
@@ -151,6 +160,28 @@ std::string withoutControlCharacters(std::string_view text) {
     return keepCharacters(text, [](char32_t character) {
         return !isControl(character) || character == '\t' || character == '\n' || character == '\r';
     });
+}
+
+// An escape that names the code, unlike a mere mark, tells a reader what was sent: a character, as `\u0085`, apart
+// from a stray byte, as `\x85`.
+std::string withVisibleEscapes(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const auto character = takeCharacter(text);
+        const std::string_view bytes = rest.substr(0, rest.size() - text.size());
+        if (!character) {
+            for (const char byte : bytes) {
+                appendEscape(visible, "\\x", static_cast<unsigned char>(byte), 2);
+            }
+        } else if (isSteering(*character)) {
+            appendEscape(visible, "\\u", *character, 4);
+        } else {
+            visible += bytes;
+        }
+    }
+    return visible;
 }
 
 std::string_view trimBlanks(std::string_view text) {

@@ -17,8 +17,6 @@ template <class Integer>
 
 [[nodiscard]] bool isUtf8(std::string_view text);
 
-[[nodiscard]] bool isControlByte(char byte);
-
 /// Whether UTF-8 `text` holds a control character, ASCII or not. Line breaks and tabs are among them.
 [[nodiscard]] bool hasControlCharacter(std::string_view text);
 
@@ -33,6 +31,11 @@ template <class Integer>
 
 /// UTF-8 `text` without its control characters, but for tabs and line breaks.
 [[nodiscard]] std::string withoutControlCharacters(std::string_view text);
+
+/// `text` as UTF-8 that a terminal shows as it is, and nothing that could steer it: each control character,
+/// bidirectional override or isolate, and line or paragraph separator stands as `\u` and its code in four hexadecimal
+/// digits, and each byte of a malformed sequence as `\x` and its two.
+[[nodiscard]] std::string withVisibleEscapes(std::string_view text);
 
 /// The characters that Unicode counts as white space, but for the control characters.
 inline constexpr char32_t BLANKS[] = {0x20,   0xA0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,

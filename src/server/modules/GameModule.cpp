@@ -8,11 +8,24 @@
 #include "server/storage/GameStore.h"
 #include "server/wire/Names.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tessaro::server {
 
 namespace {
 
-constexpr Duration SKIP_RETRY_DELAY = std::chrono::seconds(5);
+using namespace std::chrono_literals;
+
+/// A clock that is checked again waits this long at first, and twice as long each time after, up to the longest.
+constexpr Duration FIRST_CLOCK_RETRY = 1s;
+constexpr Duration LONGEST_CLOCK_RETRY = 5s;
+
+Duration clockRetryAfter(int checks) {
+    // Enough to pass the longest, and far from overflowing.
+    constexpr int ENOUGH_DOUBLINGS = 3;
+    return std::min(FIRST_CLOCK_RETRY * (1 << std::clamp(checks - 1, 0, ENOUGH_DOUBLINGS)), LONGEST_CLOCK_RETRY);
+}
 
 void leave(Client& client, const Frame& frame) {
     const std::string& roomID = frame.argument(0);
@@ -119,6 +132,7 @@ void GameModule::say(Client& client, GameID room, const ModuleMessage& message) 
 }
 
 void GameModule::setClock(const Game& game) {
+    _clocksOfThisTurn.insert(game.id);
     if (game.deadline) {
         checkClockAfter(game.id, *game.deadline - _scheduler.now());
     } else {
@@ -128,8 +142,9 @@ void GameModule::setClock(const Game& game) {
 
 void GameModule::checkClockAfter(GameID id, Duration delay) {
     _clocks[id] = _scheduler.after(delay, [this, id] {
-        // This stands if the database fails, and is replaced if it does not.
-        checkClockAfter(id, SKIP_RETRY_DELAY);
+        ++_clockChecks[id];
+        // This stands if the check throws, and is replaced if it does not.
+        checkClockAgain(id);
         const auto [game, isSkipped] = _service.skipOverdueTurn(id);
         if (isSkipped) {
             announce(game, News::Move);
@@ -137,6 +152,22 @@ void GameModule::checkClockAfter(GameID id, Duration delay) {
             setClock(game);
         }
     });
+}
+
+// A skip that a lost turn took with it is made by a later check, which the stored deadline keeps from making it twice.
+// A lost move or end of a game leaves the clock as the store has it.
+void GameModule::endTurn(bool isKept) {
+    for (const GameID id : std::exchange(_clocksOfThisTurn, {})) {
+        if (isKept) {
+            _clockChecks.erase(id);
+        } else {
+            checkClockAgain(id);
+        }
+    }
+}
+
+void GameModule::checkClockAgain(GameID id) {
+    checkClockAfter(id, clockRetryAfter(_clockChecks[id]));
 }
 
 void GameModule::announce(const Game& game, News news) {

@@ -5,6 +5,7 @@
 #include "server/wire/GameWire.h"
 
 #include <map>
+#include <set>
 
 namespace tessaro::server {
 
@@ -26,6 +27,10 @@ public:
     GameModule(const GameModule&) = delete;
     GameModule& operator=(const GameModule&) = delete;
 
+    /// At the end of each turn of the event loop. Unless what the turn wrote to the database was kept, the clocks that
+    /// it checked or set are checked again soon, and then less often, against what the store kept.
+    void endTurn(bool isKept);
+
 private:
     // Getting to a game: GameModuleLobby.cpp.
     void sendList(Client& client, const ModuleMessage& message) const;
@@ -45,6 +50,9 @@ private:
     void setClock(const Game& game);
     void checkClockAfter(GameID id, Duration delay);
 
+    /// For a check of the clock that throws, or whose turn is lost.
+    void checkClockAgain(GameID id);
+
     /// Follows up a change that has been committed. Those who have the game open are sent `news`, unless it is none.
     void announce(const Game& game, News news);
     void updateAttributes(AccountID player) const;
@@ -59,6 +67,12 @@ private:
     ChatStore& _chat;
     ChatRate _chatRate;
     std::map<GameID, Timer> _clocks;
+
+    /// The clocks that the current turn has checked or set.
+    std::set<GameID> _clocksOfThisTurn;
+
+    /// For each clock, the checks made since the last that a turn kept.
+    std::map<GameID, int> _clockChecks;
 };
 
 }  // namespace tessaro::server

@@ -1,6 +1,8 @@
 #include "server/modules/Switchboard.h"
 
 #include "server/Options.h"
+#include "server/base/Log.h"
+#include "server/base/Refusal.h"
 
 namespace tessaro::server {
 
@@ -38,6 +40,12 @@ bool echo(Client& client, const Frame& frame) {
     }
     client.send(Hrx::RECEIVE_MESSAGE, arguments);
     return true;
+}
+
+/// Input that no working app sends, or a request turned down, as against a fault of the server, such as a store that
+/// cannot be read.
+bool isCausedByPeer(const std::exception& error) {
+    return dynamic_cast<const BadInput*>(&error) != nullptr || dynamic_cast<const Refusal*>(&error) != nullptr;
 }
 
 /// The app reports its ping after each heartbeat. It needs no answer, and is not worth a line in the log.
@@ -94,19 +102,35 @@ void Switchboard::linkOpened(std::shared_ptr<Link> link) {
     keepTime(line, false);
 }
 
+// A handler may drop the link before it returns, and its line with it. So the client is held here, and the line is
+// looked for afresh after each frame: once it has gone, the rest of the batch is not acted on.
 void Switchboard::linkReceived(Link& link, std::string_view text) {
-    Line& line = _lines.at(&link);
+    const std::shared_ptr<Client> client = _lines.at(&link).client;
     try {
         bool wasActedOn = false;
         for (const Frame& frame : readFrames(text, Link::MAXIMUM_FRAME_SIZE)) {
-            wasActedOn = handle(line, frame) || wasActedOn;
+            const auto line = _lines.find(&link);
+            if (line == _lines.end()) {
+                return;
+            }
+            wasActedOn = handle(line->second, frame) || wasActedOn;
+        }
+        const auto line = _lines.find(&link);
+        if (line == _lines.end()) {
+            return;
         }
         if (wasActedOn) {
-            actFor(*line.client);
+            actFor(*client);
         }
-        keepTime(line, wasActedOn);
+        keepTime(line->second, wasActedOn);
     } catch (const std::exception& error) {
-        line.client->note(std::string("dropped: ") + error.what());
+        // The server's own faults are written apart from what peers bring on themselves, so that no flood of the one
+        // hides the other.
+        if (isCausedByPeer(error)) {
+            client->note(std::string("dropped: ") + error.what());
+        } else {
+            logLine("client " + client->id() + ": dropped, as the server failed its request: " + error.what());
+        }
         drop(link);
     }
 }

@@ -195,9 +195,6 @@ private:
 
 void Outbox::release(bool isKept) {
     // The links that the turn acted for without answering are closed too, though nothing of theirs is held here.
-    if (!isKept) {
-        logLine("closed the connections that a turn acted for, since the database lost what the turn wrote");
-    }
     for (const auto& stream : std::exchange(_held, {})) {
         stream->endTurn(isKept);
     }
@@ -572,9 +569,11 @@ private:
         asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
     NetLimits _limits;
-    Outbox _outbox;
     std::function<bool()> _keepWrites;
     asio::io_context _context{1};
+
+    /// The streams that it still holds close their sockets as it goes, and so it goes before the context.
+    Outbox _outbox;
     asio::basic_signal_set<Executor> _signals{_context.get_executor(), SIGTERM, SIGINT};
 
     /// One thread, which keeps the jobs in order.

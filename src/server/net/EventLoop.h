@@ -26,7 +26,8 @@ public:
         const OutputBudget& output;
 
         /// Called at the end of each turn of the loop, before what the turn wrote to the network leaves. False means
-        /// that what the turn wrote to the database was lost; its answers are then dropped with their connections.
+        /// that what the turn wrote to the database was lost; its answers are then dropped with their connections, and
+        /// it is for this call to tell the log why.
         std::function<bool()> keepWrites;
     };
 

@@ -4,8 +4,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace tessaro::server {
@@ -32,15 +39,63 @@ int checkpoint(sqlite3* connection) {
     return pagesCopied;
 }
 
+/// What the system says against opening `path` to read and write, or making it in its folder, with what it is about.
+/// Empty if nothing. It only looks: closing a file that it had opened would let go of the locks that another connection
+/// holds on it.
+std::string reasonNotWritable(const std::filesystem::path& path) {
+    const auto reason = [](const std::filesystem::path& about, int error) {
+        return about.string() + ": " + std::generic_category().message(error);
+    };
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            return reason(path, errno);
+        }
+        const auto folder = path.parent_path();
+        return access(folder.c_str(), W_OK | X_OK) != 0 ? reason(folder, errno) : "";
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return reason(path, EISDIR);
+    }
+    return access(path.c_str(), R_OK | W_OK) != 0 ? reason(path, errno) : "";
+}
+
+/// SQLite says that it could not open or write a file, but not which of the database's files it was, nor why, so an
+/// operator could not tell a folder that cannot be written from a damaged file. The system can tell.
+std::string failure(const std::filesystem::path& file, std::string_view message, int result) {
+    constexpr int FILE_FAILURES[] = {SQLITE_PERM, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN};
+    constexpr int PRIMARY_CODE = 0xFF;
+    std::string text = file.string() + ": " + std::string(message);
+    if (file.empty() || std::ranges::find(FILE_FAILURES, result & PRIMARY_CODE) == std::end(FILE_FAILURES)) {
+        return text;
+    }
+    for (const char* const suffix : {"", "-wal", "-shm"}) {
+        if (const std::string reason = reasonNotWritable(file.string() + suffix); !reason.empty()) {
+            return text.append(" (").append(reason).append(")");
+        }
+    }
+    return text;
+}
+
 void check(sqlite3* connection, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-        throw std::runtime_error(std::string(sqlite3_db_filename(connection, "main")) + ": " +
-                                 sqlite3_errmsg(connection));
+        throw std::runtime_error(failure(sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection), result));
     }
 }
 
 void check(sqlite3_stmt* statement, int result) {
     check(sqlite3_db_handle(statement), result);
+}
+
+/// Why a transaction was lost, when the database undid it without saying why.
+constexpr std::string_view UNDONE = "the database undid the transaction";
+
+/// What SQLite last reported as failed on the connection. The statement whose failure made the database undo a
+/// transaction has most likely said why; if nothing has, `otherwise`.
+std::string failureOf(sqlite3* connection, std::string_view otherwise) {
+    const int code = sqlite3_errcode(connection);
+    const bool hasFailed = code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE;
+    return hasFailed ? sqlite3_errmsg(connection) : std::string(otherwise);
 }
 
 }  // namespace
@@ -114,11 +169,12 @@ void Database::reconnect() {
 
 Database::Connection Database::connect(const std::filesystem::path& file) {
     constexpr int FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const auto path = std::filesystem::absolute(file);
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &handle, FLAGS, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, FLAGS, nullptr);
     Connection connection(handle, sqlite3_close);
     if (result != SQLITE_OK) {
-        throw std::runtime_error(file.string() + ": " + sqlite3_errstr(result));
+        throw std::runtime_error(failure(path, sqlite3_errstr(result), result));
     }
     check(handle, sqlite3_exec(handle, settings().c_str(), nullptr, nullptr, nullptr));
     return connection;
@@ -181,10 +237,25 @@ bool Database::commitGathered() {
     if (!std::exchange(_hasGathered, false)) {
         return true;
     }
-    bool isKept = !std::exchange(_hasLostGathered, false) && sqlite3_get_autocommit(_connection.get()) == 0;
-    if (isKept) {
-        isKept = sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_get_autocommit(_connection.get()) != 0) {
+        loseGathered(failureOf(_connection.get(), UNDONE));
     }
+    if (!_hasLostGathered && sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        loseGathered(failureOf(_connection.get(), "the commit failed"));
+    }
+    const bool isKept = !std::exchange(_hasLostGathered, false);
+    endGathered();
+    return isKept;
+}
+
+void Database::rollBackGathered() {
+    _hasLostGathered = false;
+    if (std::exchange(_hasGathered, false)) {
+        endGathered();
+    }
+}
+
+void Database::endGathered() {
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -192,7 +263,6 @@ bool Database::commitGathered() {
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         reconnect();
     }
-    return isKept;
 }
 
 void Database::joinGathered() {
@@ -201,14 +271,24 @@ void Database::joinGathered() {
     }
     if (sqlite3_get_autocommit(_connection.get()) == 0) {
         // A transaction that this turn has not begun holds what no commit has kept.
-        _hasLostGathered = _hasLostGathered || !_hasGathered;
+        if (!_hasGathered) {
+            loseGathered("a transaction that the turn did not begin was left open");
+        }
         _hasGathered = true;
         return;
     }
     // A transaction that has gone without a commit was undone by the database.
-    _hasLostGathered = _hasLostGathered || _hasGathered;
+    if (_hasGathered) {
+        loseGathered(failureOf(_connection.get(), UNDONE));
+    }
     _hasGathered = true;
     check(_connection.get(), sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+}
+
+void Database::loseGathered(std::string reason) {
+    if (!std::exchange(_hasLostGathered, true)) {
+        _lossReason = std::move(reason);
+    }
 }
 
 sqlite3_stmt* Database::prepare(std::string_view sql) {

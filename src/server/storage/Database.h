@@ -117,6 +117,12 @@ public:
     /// the whole transaction on its own, so nobody may be told of what was gathered.
     [[nodiscard]] bool commitGathered();
 
+    /// Undoes what was gathered, as when something that was to be kept with it could not be written.
+    void rollBackGathered();
+
+    /// Why the last gathered transaction that was lost was lost, in SQLite's words where it gave any.
+    [[nodiscard]] const std::string& lossReason() const { return _lossReason; }
+
 private:
     friend class Transaction;
 
@@ -131,6 +137,12 @@ private:
 
     /// Begins the gathered transaction once per turn, and notices one that the database has undone.
     void joinGathered();
+
+    /// The first reason that a turn gives for its loss is the one kept.
+    void loseGathered(std::string reason);
+
+    /// Ends the gathered transaction, which must not carry over into the next turn.
+    void endGathered();
 
     /// Copies the write-ahead log into the file once it is long. That waits for the disk, which players must not.
     void checkpointIfDue(int pagesInLog);
@@ -149,6 +161,7 @@ private:
     bool _isGathering = false;
     bool _hasGathered = false;
     bool _hasLostGathered = false;
+    std::string _lossReason;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>, std::less<>> _statements;
 };
 

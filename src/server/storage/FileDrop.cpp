@@ -43,6 +43,7 @@ void FileDrop::holdFiles() {
 
 void FileDrop::releaseHeld(bool isKept) {
     const std::scoped_lock lock(_storing);
+    _hasLostHeld = false;
     for (const std::string& name : std::exchange(_held, {})) {
         std::error_code error;
         if (isKept) {
@@ -56,6 +57,11 @@ void FileDrop::releaseHeld(bool isKept) {
             logLine("cannot write a file into " + _folder.string());
         }
     }
+}
+
+bool FileDrop::holdsAll() const {
+    const std::scoped_lock lock(_storing);
+    return !_hasLostHeld;
 }
 
 std::filesystem::path FileDrop::draftOf(const std::string& name) const {
@@ -93,6 +99,7 @@ bool FileDrop::store(std::string_view content) const {
     if (!file || error) {
         std::filesystem::remove(draft, error);
         logLine("cannot write a file into " + _folder.string());
+        _hasLostHeld = _hasLostHeld || _isHolding;
         return false;
     }
     return true;

@@ -28,6 +28,10 @@ public:
     /// Gives the held drafts their names, or takes them away if what they tell of was not kept.
     void releaseHeld(bool isKept);
 
+    /// False if a file that was to be held since the last `releaseHeld` could not be written. What it tells of is then
+    /// not to be kept either.
+    [[nodiscard]] bool holdsAll() const;
+
     /// The file appears whole or not at all. A failure is logged, and so is content that could never fit.
     bool store(std::string_view content) const;
 
@@ -43,6 +47,7 @@ private:
     std::uintmax_t _capacity;
     bool _isHolding = false;
     mutable std::vector<std::string> _held;
+    mutable bool _hasLostHeld = false;
 
     /// Keeps one store from counting the files while another writes, or while the held ones are released.
     mutable std::mutex _storing;
