@@ -69,12 +69,15 @@ void AccountService::create(const Application& application, const Requester& req
                             std::function<void(const Creation&)> done) {
     hash(requester.address, application.password,
          [this, application, done = std::move(done)](const std::string& passwordHash) {
-             requireHash(passwordHash);
              Creation creation;
              try {
+                 requireHash(passwordHash);
                  creation = admit(application, passwordHash);
              } catch (const Refusal& refusal) {
                  creation = refusal;
+             } catch (const std::exception& error) {
+                 logLine(std::string("cannot make an account: ") + error.what());
+                 creation = Unmade();
              }
              done(creation);
          });

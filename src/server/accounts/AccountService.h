@@ -44,10 +44,13 @@ struct Verdict {
     bool wasChecked = true;
 };
 
+/// An account that could be neither made nor turned down, as when the store could not be read.
+struct Unmade {};
+
 /// All that needs a password hashed. The hashing is done in the background, so every answer comes later.
 class AccountService {
 public:
-    using Creation = std::variant<Account, Refusal>;
+    using Creation = std::variant<Account, Refusal, Unmade>;
 
     AccountService(AccountStore& accounts, Scheduler& scheduler, int startingCoins);
 

@@ -172,7 +172,14 @@ template <Account::Kind KIND>
 void AccountModule::createAccount(Client& client, const ModuleMessage& message) {
     const Application application{KIND, message.value("userName"), message.value("emailAddress"),
                                   message.value("password")};
-    const auto answer = [application](Client& applicant, const AccountService::Creation& creation) {
+    const auto answer = [this, application](Client& applicant, const AccountService::Creation& creation) {
+        // Neither made nor turned down, the account could only be told of as a guess. A lost link has the app try
+        // again.
+        if (std::holds_alternative<Unmade>(creation)) {
+            applicant.note("dropped: its account could not be made");
+            _switchboard.hangUp(applicant);
+            return;
+        }
         const auto* const refusal = std::get_if<Refusal>(&creation);
         applicant.tell(Replies::ACCOUNT_CREATION, refusal != nullptr ? creationDocument(application, *refusal)
                                                                      : creationDocument(std::get<Account>(creation)));
