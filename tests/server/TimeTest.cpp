@@ -815,7 +815,8 @@ TEST_F(Time, TheServersOwnFaultIsWrittenThroughAFloodOfDroppedLinks) {
     logLeftOutLines();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(asking->isClosed);
-    EXPECT_THAT(log, HasSubstr("no such table: accounts\n"));
+    // Written at once and whole, not only quoted as the example of what was left out.
+    EXPECT_THAT(log, testing::ContainsRegex("tessaro-server: client [0-9]+: [^\n]*no such table: accounts\n"));
     EXPECT_THAT(log, HasSubstr("dropped: a frame is not XML"));
 }
 
