@@ -81,6 +81,7 @@ TEST(Program, AStartOnAFolderThatCannotBeWrittenNamesWhatAndWhy) {
     writeFile(root / "plain", "");
     create_directories(root / "database/tessaro.db");
     create_directories(root / "log/tessaro.db-wal");
+    create_directories(root / "journal/tessaro.db-journal");
     // Root may write where the permissions say no, so each of these is out of reach for another reason.
     const struct {
         std::filesystem::path dataFolder, named;
@@ -89,6 +90,7 @@ TEST(Program, AStartOnAFolderThatCannotBeWrittenNamesWhatAndWhy) {
         {root / "plain/data", root / "plain/data", ENOTDIR},
         {root / "database", root / "database/tessaro.db", EISDIR},
         {root / "log", root / "log/tessaro.db-wal", EISDIR},
+        {root / "journal", root / "journal/tessaro.db-journal", EISDIR},
     };
     for (const auto& [dataFolder, named, reason] : cases) {
         const Ending ending = run(folder, "--port 0 --data-dir '" + dataFolder.string() + "'");

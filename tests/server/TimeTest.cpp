@@ -770,8 +770,44 @@ TEST_F(Time, TheServersOwnFaultIsWrittenThroughAFloodOfDroppedLinks) {
     logLeftOutLines();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(asking->isClosed);
-    EXPECT_THAT(log, HasSubstr("no such table: accounts\n"));
+    // Written at once and whole, not only quoted as the example of what was left out.
+    EXPECT_THAT(log, testing::ContainsRegex("tessaro-server: client [0-9]+: [^\n]*no such table: accounts\n"));
     EXPECT_THAT(log, HasSubstr("dropped: a frame is not XML"));
+}
+
+// Each client has only so many lines of its own in the log, and a peer may spend them all on what it gets wrong.
+TEST_F(Time, ALinkThatTheServersOwnFaultDropsIsToldOfAfterThePeersOwnLines) {
+    const std::string userID = logIn(support::Transport::Socket, "anna").userID;
+    const App changer = logIn(support::Transport::Socket, "bert");
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    const auto spendNotes = [](const App& app) {
+        for (int count = 0; count < 3 * LogThrottle::LINES_PER_SECOND; ++count) {
+            app.send(support::frameText("u11", {}));
+        }
+    };
+    testing::internal::CaptureStderr();
+
+    const App guest = open(support::Transport::Socket);
+    spendNotes(guest);
+    guest.send(support::frameText("u14", {userID, "secret"}));
+    outside.runScript("ALTER TABLE accounts RENAME COLUMN id TO hidden_id");
+    scheduler.advance(0s);
+    outside.runScript("ALTER TABLE accounts RENAME COLUMN hidden_id TO id");
+    EXPECT_TRUE(guest.isClosed());
+
+    spendNotes(changer);
+    outside.runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    changer.send(support::frameText("u71", {"UserManager-Static", "changePassword", "changeTo|changed"}));
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    EXPECT_TRUE(changer.isClosed());
+
+    logLeftOutLines();
+    const std::string log = testing::internal::GetCapturedStderr();
+    // Not merely as the example of what was left out.
+    for (const char* const drop : {"its password could not be checked", "its password change could not be written"}) {
+        EXPECT_THAT(log, testing::ContainsRegex(std::string("tessaro-server: client [0-9]+: dropped: ") + drop + '\n'));
+    }
 }
 
 // A change and the notice that tells of it are kept together or not at all, and a mail that cannot be written takes the

@@ -1,6 +1,7 @@
 #include "server/modules/AccountModule.h"
 
 #include "server/accounts/AccountService.h"
+#include "server/base/Log.h"
 #include "server/base/Refusal.h"
 #include "server/modules/Switchboard.h"
 #include "server/storage/AccountStore.h"
@@ -111,9 +112,10 @@ void AccountModule::logIn(Client& client, const Frame& frame) {
         return;
     }
     const auto answer = [this, id = account->id, userID](Client& applicant, const Verdict& verdict) {
-        // The app waits for an answer that could only be a guess. A lost link has it try again.
+        // The app waits for an answer that could only be a guess. A lost link has it try again. The fault is the
+        // server's, so it is told however many lines the client has had of its own.
         if (!verdict.wasChecked) {
-            applicant.note("dropped: its password could not be checked");
+            logLine("client " + applicant.id() + ": dropped: its password could not be checked");
             _switchboard.hangUp(applicant);
             return;
         }
@@ -200,7 +202,8 @@ void AccountModule::changePassword(Client& client, const ModuleMessage& message)
 // who has just changed the password.
 void AccountModule::settlePasswordChange(Client* requester, AccountID id, PasswordChange change) {
     if (requester != nullptr && change == PasswordChange::Failed) {
-        requester->note("dropped: its password change could not be written");
+        // Not one of the client's own lines, of which it has only so many.
+        logLine("client " + requester->id() + ": dropped: its password change could not be written");
         _switchboard.hangUp(*requester);
         return;
     }

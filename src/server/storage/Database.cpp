@@ -69,7 +69,9 @@ std::string failure(const std::filesystem::path& file, std::string_view message,
     if (file.empty() || std::ranges::find(FILE_FAILURES, result & PRIMARY_CODE) == std::end(FILE_FAILURES)) {
         return text;
     }
-    for (const char* const suffix : {"", "-wal", "-shm"}) {
+    // Even in write-ahead mode, SQLite looks for a rollback journal that a crash left as it opens the file, and writes
+    // one as it makes a new file.
+    for (const char* const suffix : {"", "-wal", "-shm", "-journal"}) {
         if (const std::string reason = reasonNotWritable(file.string() + suffix); !reason.empty()) {
             return text.append(" (").append(reason).append(")");
         }
