@@ -175,10 +175,10 @@ void AccountModule::createAccount(Client& client, const ModuleMessage& message) 
     const Application application{KIND, message.value("userName"), message.value("emailAddress"),
                                   message.value("password")};
     const auto answer = [this, application](Client& applicant, const AccountService::Creation& creation) {
-        // Neither made nor turned down, the account could only be told of as a guess. A lost link has the app try
-        // again.
+        // Neither made nor turned down, the account could only be told of as a guess, and a lost link has the app try
+        // again. The fault is the server's, so it is told however many lines the client has had of its own.
         if (std::holds_alternative<Unmade>(creation)) {
-            applicant.note("dropped: its account could not be made");
+            logLine("client " + applicant.id() + ": dropped: its account could not be made");
             _switchboard.hangUp(applicant);
             return;
         }
