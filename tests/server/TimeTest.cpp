@@ -949,5 +949,41 @@ TEST_F(Time, AMoveThatALostTurnTookLeavesTheClockAsTheStoreHasIt) {
     EXPECT_THAT(anna->received, HasSubstr(R"(type="skip" playerID="2" userName="bert")"));
 }
 
+// As a change ends, the checks that waited for it are made one after the other. One whose answer throws must leave the
+// others, and the later logins from their addresses, to be answered all the same.
+TEST(PasswordChanges, ALoginWhoseAnswerThrowsHoldsUpNoOtherThatWaitedForTheChange) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    AccountStore accounts(database);
+    AccountService service(accounts, scheduler, 0);
+    Account anna{.kind = Account::Kind::Email,
+                 .userID = "anna",
+                 .name = "anna",
+                 .address = "anna@example.com",
+                 .passwordHash = hashPassword("secret")};
+    accounts.add(anna);
+    const auto owner = std::make_shared<int>(0);
+
+    std::optional<PasswordChange> change;
+    service.changePassword(anna.id, {"192.0.2.1", owner}, "changed", [&change](PasswordChange made) { change = made; });
+    service.verify(anna.id, {"192.0.2.2", owner}, "secret",
+                   [](const Verdict& /*verdict*/) { throw std::runtime_error("cannot answer"); });
+    std::optional<Verdict> waited;
+    service.verify(anna.id, {"192.0.2.3", owner}, "secret", [&waited](const Verdict& verdict) { waited = verdict; });
+    database.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    database.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
+    EXPECT_EQ(change, std::optional(PasswordChange::Failed));
+    ASSERT_TRUE(waited.has_value()) << "a login that waited for the change is never answered";
+    EXPECT_FALSE(waited->wasChecked);
+
+    std::optional<bool> isRight;
+    service.verify(anna.id, {"192.0.2.3", owner}, "secret",
+                   [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
+    scheduler.advance(1s);
+    EXPECT_EQ(isRight, std::optional(true)) << "the address's logins wait for a check that never ends";
+}
+
 }  // namespace
 }  // namespace tessaro::server
