@@ -4,6 +4,7 @@
 #include "server/base/LogThrottle.h"
 #include "server/base/Secrets.h"
 #include "server/wire/AccountWire.h"
+#include "server/wire/Names.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/WireClient.h"
 
@@ -983,6 +984,44 @@ TEST(PasswordChanges, ALoginWhoseAnswerThrowsHoldsUpNoOtherThatWaitedForTheChang
                    [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
     scheduler.advance(1s);
     EXPECT_EQ(isRight, std::optional(true)) << "the address's logins wait for a check that never ends";
+}
+
+/// Hands each frame that it is sent to `onSend`.
+struct WatchedLink final : Link {
+    void send(std::string_view frame) override { onSend(frame); }
+    void close() override {}
+    const std::string& sessionID() const override { return name; }
+    const std::string& peerAddress() const override { return address; }
+
+    std::function<void(std::string_view frame)> onSend = [](std::string_view /*frame*/) {};
+    std::string name;
+    std::string address = "192.0.2.1";
+};
+
+// The password was right, but the account could not be read to admit its player. The app waits for an answer, and only
+// a lost link tells it to try again.
+TEST_F(Time, ALoginWhoseAccountCannotBeReadOnceItsPasswordHoldsEndsItsLink) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    const auto earlier = std::make_shared<WatchedLink>();
+    server.links().linkOpened(earlier);
+    server.links().linkReceived(*earlier, support::HELLO_FRAME);
+    send(*earlier, "u14", {anna.userID, "secret"});
+    // The account is lost between the check of the password and the admission, as the earlier login is ended.
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    earlier->onSend = [&outside](std::string_view frame) {
+        if (frame.find(Replies::LOGGED_IN_ELSEWHERE) != std::string_view::npos) {
+            outside.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+        }
+    };
+    const auto later = connect();
+    server.links().linkReceived(*later, support::HELLO_FRAME);
+    server.links().linkReceived(*later, support::frameText("u14", {anna.userID, "secret"}));
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    earlier->onSend = [](std::string_view /*frame*/) {};
+    outside.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
+    EXPECT_TRUE(later->isClosed) << "its app would wait for an answer for ever";
+    EXPECT_THAT(later->received, Not(HasSubstr("<A>" + anna.userID + "</A>")));
+    EXPECT_TRUE(logsIn(anna.userID, "secret"));
 }
 
 }  // namespace
