@@ -4,6 +4,7 @@
 #include "server/base/LogThrottle.h"
 #include "server/base/Secrets.h"
 #include "server/wire/AccountWire.h"
+#include "server/wire/Names.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/server/RecordingLink.h"
 #include "support/server/SteppedScheduler.h"
@@ -938,6 +939,80 @@ TEST_F(Time, AMoveThatALostTurnTookLeavesTheClockAsTheStoreHasIt) {
     scheduler.advance(1s);
     ASSERT_TRUE(server.commitGathered());
     EXPECT_THAT(anna->received, HasSubstr(R"(type="skip" playerID="2" userName="bert")"));
+}
+
+// As a change ends, the checks that waited for it are made one after the other. One whose answer throws must leave the
+// others, and the later logins from their addresses, to be answered all the same.
+TEST(PasswordChanges, ALoginWhoseAnswerThrowsHoldsUpNoOtherThatWaitedForTheChange) {
+    const support::TemporaryFolder folder;
+    SteppedScheduler scheduler;
+    Database database(folder.path() / "test.db", scheduler);
+    AccountStore accounts(database);
+    AccountService service(accounts, scheduler, 0);
+    Account anna{.kind = Account::Kind::Email,
+                 .userID = "anna",
+                 .name = "anna",
+                 .address = "anna@example.com",
+                 .passwordHash = hashPassword("secret")};
+    accounts.add(anna);
+    const auto owner = std::make_shared<int>(0);
+
+    std::optional<PasswordChange> change;
+    service.changePassword(anna.id, {"192.0.2.1", owner}, "changed", [&change](PasswordChange made) { change = made; });
+    service.verify(anna.id, {"192.0.2.2", owner}, "secret",
+                   [](const Verdict& /*verdict*/) { throw std::runtime_error("cannot answer"); });
+    std::optional<Verdict> waited;
+    service.verify(anna.id, {"192.0.2.3", owner}, "secret", [&waited](const Verdict& verdict) { waited = verdict; });
+    database.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    database.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
+    EXPECT_EQ(change, std::optional(PasswordChange::Failed));
+    ASSERT_TRUE(waited.has_value()) << "a login that waited for the change is never answered";
+    EXPECT_FALSE(waited->wasChecked);
+
+    std::optional<bool> isRight;
+    service.verify(anna.id, {"192.0.2.3", owner}, "secret",
+                   [&isRight](const Verdict& verdict) { isRight = verdict.isRight; });
+    scheduler.advance(1s);
+    EXPECT_EQ(isRight, std::optional(true)) << "the address's logins wait for a check that never ends";
+}
+
+/// Hands each frame that it is sent to `onSend`.
+struct WatchedLink final : Link {
+    void send(std::string_view frame) override { onSend(frame); }
+    void close() override {}
+    const std::string& sessionID() const override { return name; }
+    const std::string& peerAddress() const override { return address; }
+
+    std::function<void(std::string_view frame)> onSend = [](std::string_view /*frame*/) {};
+    std::string name;
+    std::string address = "192.0.2.1";
+};
+
+// The password was right, but the account could not be read to admit its player. The app waits for an answer, and only
+// a lost link tells it to try again.
+TEST_F(Time, ALoginWhoseAccountCannotBeReadOnceItsPasswordHoldsEndsItsLink) {
+    const App anna = logIn(support::Transport::Socket, "anna");
+    const auto earlier = std::make_shared<WatchedLink>();
+    server.links().linkOpened(earlier);
+    server.links().linkReceived(*earlier, support::HELLO_FRAME);
+    send(*earlier, "u14", {anna.userID, "secret"});
+    // The account is lost between the check of the password and the admission, as the earlier login is ended.
+    Database outside(folder.path() / "tessaro.db", scheduler);
+    earlier->onSend = [&outside](std::string_view frame) {
+        if (frame.find(Replies::LOGGED_IN_ELSEWHERE) != std::string_view::npos) {
+            outside.runScript("ALTER TABLE accounts RENAME TO hidden_accounts");
+        }
+    };
+    const auto later = connect();
+    server.links().linkReceived(*later, support::HELLO_FRAME);
+    server.links().linkReceived(*later, support::frameText("u14", {anna.userID, "secret"}));
+    EXPECT_THROW(scheduler.advance(0s), std::runtime_error);
+    earlier->onSend = [](std::string_view /*frame*/) {};
+    outside.runScript("ALTER TABLE hidden_accounts RENAME TO accounts");
+    EXPECT_TRUE(later->isClosed) << "its app would wait for an answer for ever";
+    EXPECT_THAT(later->received, Not(HasSubstr("<A>" + anna.userID + "</A>")));
+    EXPECT_TRUE(logsIn(anna.userID, "secret"));
 }
 
 }  // namespace

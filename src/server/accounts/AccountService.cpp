@@ -171,13 +171,22 @@ void AccountService::changePassword(AccountID id, const Requester& requester, co
         } catch (...) {
             failure = std::current_exception();
         }
-        // Whoever is told may throw, and the account's logins must not go on waiting for the change then.
-        endChange(id);
+        // Whoever is told may throw, and so may the checks that waited for the change: neither may keep the other
+        // from running, nor the account's logins waiting for the change.
+        std::exception_ptr checking;
+        try {
+            endChange(id);
+        } catch (...) {
+            checking = std::current_exception();
+        }
         if (failure) {
             done(PasswordChange::Failed);
             std::rethrow_exception(failure);
         }
         done(isChanged ? PasswordChange::Changed : PasswordChange::Unchanged);
+        if (checking) {
+            std::rethrow_exception(checking);
+        }
     });
 }
 
@@ -188,8 +197,18 @@ void AccountService::endChange(AccountID id) {
     }
     const std::vector<Task> checks = std::move(changes->second.checksAfter);
     _changes.erase(changes);
+    // Until its check ends, each holds up the later logins from its address, so one that throws must not keep the
+    // others from being made.
+    std::exception_ptr failure;
     for (const Task& check : checks) {
-        check();
+        try {
+            check();
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -56,13 +56,19 @@ Requester requesterOf(Client& client) {
     return {client.link().peerAddress(), client.weak_from_this()};
 }
 
-/// Wraps the answer to a slow job, which is dropped if its client has gone by then.
+/// Wraps the answer to a slow job, which is dropped if its client has gone by then. An answer that fails, as when the
+/// account cannot be read to admit its player, would leave the app waiting, and a lost link has it try again.
 template <class Answer>
 auto forClient(Switchboard& switchboard, Client& client, Answer answer) {
     return [&switchboard, waiting = client.weak_from_this(), job = client.beginJob(), answer](const auto& result) {
         if (const auto present = waiting.lock()) {
             switchboard.actFor(*present);
-            answer(*present, result);
+            try {
+                answer(*present, result);
+            } catch (...) {
+                switchboard.hangUp(*present);
+                throw;
+            }
         }
     };
 }
