@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -552,6 +553,11 @@ void Session::step(const std::function<void()>& body) {
             blocked.emplace(_folder.path() / *folder);
         }
         body();
+    }
+    // A blocked folder fails every file that its step writes, and so it stands for the failure of one write only where
+    // the step writes one file at the most.
+    if (countFiles(mail()) + countFiles(uploads()) > mails + pictures + 1) {
+        _findings.push_back("step " + std::to_string(index) + " wrote more than one file");
     }
     if (countFiles(mail()) > mails) {
         _fileWrites.emplace_back(mail().filename());
