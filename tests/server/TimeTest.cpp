@@ -727,22 +727,27 @@ TEST_F(Time, ALoginThatCannotReadItsAccountEndsItsLinkAndTheRestOfItsBatch) {
     }
 }
 
-// Telling of a failed change may throw; the account's logins must not wait for the change all the same.
-TEST(PasswordChanges, OneThatFailsHoldsUpNoLoginThoughTellingOfItThrows) {
+/// The service alone, over a store that holds one account with the password "secret".
+struct PasswordChanges : testing::Test {
+    PasswordChanges() { accounts.add(anna); }
+
     const support::TemporaryFolder folder;
     SteppedScheduler scheduler;
-    Database database(folder.path() / "test.db", scheduler);
-    AccountStore accounts(database);
-    AccountService service(accounts, scheduler, 0);
+    Database database{folder.path() / "test.db", scheduler};
+    AccountStore accounts{database};
+    AccountService service{accounts, scheduler, 0};
     Account anna{.kind = Account::Kind::Email,
                  .userID = "anna",
                  .name = "anna",
                  .address = "anna@example.com",
                  .passwordHash = hashPassword("secret")};
-    accounts.add(anna);
+    const std::shared_ptr<int> owner = std::make_shared<int>(0);
+};
+
+// Telling of a failed change may throw; the account's logins must not wait for the change all the same.
+TEST_F(PasswordChanges, OneThatFailsHoldsUpNoLoginThoughTellingOfItThrows) {
     database.runScript("CREATE TRIGGER refuse BEFORE UPDATE OF password_hash ON accounts "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    const auto owner = std::make_shared<int>(0);
     const Requester requester{"192.0.2.1", owner};
 
     service.changePassword(anna.id, requester, "forgotten", [](PasswordChange change) {
@@ -943,19 +948,7 @@ TEST_F(Time, AMoveThatALostTurnTookLeavesTheClockAsTheStoreHasIt) {
 
 // As a change ends, the checks that waited for it are made one after the other. One whose answer throws must leave the
 // others, and the later logins from their addresses, to be answered all the same.
-TEST(PasswordChanges, ALoginWhoseAnswerThrowsHoldsUpNoOtherThatWaitedForTheChange) {
-    const support::TemporaryFolder folder;
-    SteppedScheduler scheduler;
-    Database database(folder.path() / "test.db", scheduler);
-    AccountStore accounts(database);
-    AccountService service(accounts, scheduler, 0);
-    Account anna{.kind = Account::Kind::Email,
-                 .userID = "anna",
-                 .name = "anna",
-                 .address = "anna@example.com",
-                 .passwordHash = hashPassword("secret")};
-    accounts.add(anna);
-    const auto owner = std::make_shared<int>(0);
+TEST_F(PasswordChanges, ALoginWhoseAnswerThrowsHoldsUpNoOtherThatWaitedForTheChange) {
 
     std::optional<PasswordChange> change;
     service.changePassword(anna.id, {"192.0.2.1", owner}, "changed", [&change](PasswordChange made) { change = made; });
