@@ -295,6 +295,9 @@ private:
     void openHttp(Player& player);
     void logIn(Player& player, const std::string& userID);
 
+    /// Searches for a timed game, and returns the game that the player was told of, if any.
+    std::optional<std::string> searchTimedGame(Player& player, const std::string& what, const std::string& userID);
+
     /// Returns what the player was told in the turns that it took.
     std::string request(Player& player, const std::string& frame);
     void send(Player& player, const std::string& frame);
@@ -501,34 +504,12 @@ void Session::upload() {
 
 // Against the clock, until the first turn runs out.
 void Session::playTimedGame() {
-    step([&] {
-        if (!_anna.isReady()) {
-            return;
-        }
-        const auto joined =
-            messagesIn(request(_anna, frameText("u71", {"createRoomModule", "searchForGame", "gameMode|adrenalineMode",
-                                                        "friendID|", "stake|10"})),
-                       Replies::JOIN_RESULT);
-        checkAnswered(_anna, !joined.empty(), "the search");
-        if (!joined.empty()) {
-            claimSeat("the search", joined.back(), Accounts::ANNA);
-        }
-    });
+    step([&] { searchTimedGame(_anna, "the search", Accounts::ANNA); });
     std::string timed;
     step([&] {
-        if (!_bert.isReady()) {
-            return;
-        }
-        const auto joined =
-            messagesIn(request(_bert, frameText("u71", {"createRoomModule", "searchForGame", "gameMode|adrenalineMode",
-                                                        "friendID|", "stake|10"})),
-                       Replies::JOIN_RESULT);
-        checkAnswered(_bert, !joined.empty(), "the match");
-        if (!joined.empty()) {
-            claimSeat("the match", joined.back(), Accounts::BERT);
-            if (Reply(joined.back())["//state"] == "GamePLAY") {
-                timed = Reply(joined.back())["//id"];
-            }
+        if (const auto joined = searchTimedGame(_bert, "the match", Accounts::BERT);
+            joined && Reply(*joined)["//state"] == "GamePLAY") {
+            timed = Reply(*joined)["//id"];
         }
     });
     step([&] {
@@ -541,6 +522,23 @@ void Session::playTimedGame() {
             return numberIn(store, "SELECT count(*) FROM games WHERE id = ? AND move_type = 'skip'", game) == 1;
         });
     });
+}
+
+std::optional<std::string> Session::searchTimedGame(Player& player, const std::string& what,
+                                                    const std::string& userID) {
+    if (!player.isReady()) {
+        return std::nullopt;
+    }
+    const auto joined =
+        messagesIn(request(player, frameText("u71", {"createRoomModule", "searchForGame", "gameMode|adrenalineMode",
+                                                     "friendID|", "stake|10"})),
+                   Replies::JOIN_RESULT);
+    checkAnswered(player, !joined.empty(), what);
+    if (joined.empty()) {
+        return std::nullopt;
+    }
+    claimSeat(what, joined.back(), userID);
+    return joined.back();
 }
 
 void Session::step(const std::function<void()>& body) {
